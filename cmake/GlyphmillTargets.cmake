@@ -1,0 +1,53 @@
+# A library per source folder, made from the folder's own .cpp files (not its
+# subfolders). A folder with no source yet gives an interface library, so the
+# targets that link it still configure.
+function(glyphmill_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.qrc)
+  list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+  set(has_cpp ${sources})
+  list(FILTER has_cpp INCLUDE REGEX "\\.(cpp|qrc)$")
+  if(has_cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# One GoogleTest executable per test folder, linked to the libraries named.
+function(glyphmill_gtest name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${ARGN})
+  target_compile_definitions(${name} PRIVATE
+    GLYPHMILL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    GLYPHMILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# One Qt Test executable per file of a window-test folder.
+function(glyphmill_qtests folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(base ${source} NAME_WE)
+    set(name uitest_${base})
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARGN})
+    target_compile_definitions(${name} PRIVATE
+      GLYPHMILL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+      GLYPHMILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      GLYPHMILL_RESOURCES="${CMAKE_SOURCE_DIR}/resources")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

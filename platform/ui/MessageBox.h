@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The two message boxes of the system, behind one seam so a window test can
+// see what would have been shown without a modal loop.
+namespace MessageBox {
+
+// Caption "Information", information icon, one OK button.
+void ShowInformation(QWidget *parent, const QString &message);
+
+// The standard error box: caption "Glyphmill", error icon, one OK button,
+// a full stop added when the last character sorts after it.
+void ShowError(QWidget *parent, const QString &message);
+
+// The error box's text for a message.
+QString ErrorText(const QString &message);
+
+// Yes/No question (the save dialogs' overwrite question); true for Yes.
+bool AskYesNo(QWidget *parent, const QString &caption, const QString &message);
+
+// Test seam: while capturing, no box is shown; each box's text is recorded
+// and questions take the queued answers (Yes when none is queued).
+struct Shown {
+    enum Kind { Information, Error, Question } kind;
+    QString text;
+};
+void StartCapture();
+void StopCapture();
+QList<Shown> TakeShown();
+void QueueAnswer(bool yes);
+
+} // namespace MessageBox

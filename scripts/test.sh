@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the normal build, the logic and
+# platform tests again under AddressSanitizer and UBSan, and each fuzz target
+# for a bounded number of runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLYPHMILL_SANITIZE=address,undefined \
+  -DGLYPHMILL_UI=OFF -DGLYPHMILL_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGLYPHMILL_FUZZ=ON -DGLYPHMILL_UI=OFF -DGLYPHMILL_TESTS=OFF -DGLYPHMILL_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs"
+for target in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  work=$(mktemp -d)
+  seeds=fuzz/corpus/${name#fuzz_}
+  [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
+  "$target" -runs=20000 -max_len=65536 "$work"
+  rm -rf "$work"
+done
+echo "fuzz targets: bounded runs finished"
