@@ -24,8 +24,8 @@ function(glyphmill_gtest name folder)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${ARGN})
+  add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/GTestMain.cpp)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARGN})
   target_compile_definitions(${name} PRIVATE
     GLYPHMILL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     GLYPHMILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
