@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+struct FontFace;
 
 // The installed fonts plus "Default", one entry per name, sorted ignoring case.
 QStringList GetAllFonts();
@@ -16,3 +19,14 @@ int FindItemIndex(const QString &text, const QStringList &items);
 // The size list of a font: the 16 standard sizes for scalable fonts, the real
 // sizes of raster fonts, "8" when there is none.
 QStringList FillFontSizes(const QString &fontName);
+
+// The size list that the enumerated fonts of one family give at that
+// resolution; "8" when they give none.
+QStringList FontSizesOf(const QList<FontFace> &faces, int pixelsPerInch);
+
+// One enumerated font: adds its sizes to box. 0 ends the enumeration, 1 asks
+// for the family's next font.
+int EnumFontSizes(const FontFace &face, QStringList &box, int pixelsPerInch);
+
+// Inserts sizeText before the first item of a greater value, else at the end.
+void InsertSizeSorted(QStringList &box, const QString &sizeText);

@@ -1,0 +1,119 @@
+#include "app/FontLists.h"
+
+#include "platform/FontCatalogue.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const int StandardFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// Only a to z change case, and only codes 0 to 32 count as blanks.
+QString matchKey(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    QString key = text.mid(first, last - first);
+    for (QChar &c : key) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - ('a' - 'A'));
+    }
+    return key;
+}
+
+bool passesPitchTest(const QString &name)
+{
+    const QFontMetrics metrics(FontCatalogue::NamedFont(name, 8));
+    return metrics.horizontalAdvance(QLatin1Char('|')) == metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
+// Character height in points, ties going to the even neighbour.
+int rasterPointSize(const FontFace &face, int pixelsPerInch)
+{
+    const qint32 product = (face.tmHeight - face.tmInternalLeading) * 72;
+    return int(std::nearbyint(double(product) / pixelsPerInch));
+}
+} // namespace
+
+QStringList GetAllFonts()
+{
+    QStringList names = FontCatalogue::Families();
+    names.append(FontCatalogue::DefaultFontName);
+    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    QStringList fonts;
+    for (const QString &name : names) {
+        if (fonts.isEmpty() || QString::compare(fonts.last(), name, Qt::CaseInsensitive) != 0)
+            fonts.append(name);
+    }
+    return fonts;
+}
+
+QStringList GetFixedPitchFonts()
+{
+    QStringList fonts;
+    for (const QString &name : GetAllFonts()) {
+        if (passesPitchTest(name))
+            fonts.append(name);
+    }
+    return fonts;
+}
+
+int FindItemIndex(const QString &text, const QStringList &items)
+{
+    const QString key = matchKey(text);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (matchKey(items.at(i)) == key)
+            return int(i);
+    }
+    return 0;
+}
+
+QStringList FillFontSizes(const QString &fontName)
+{
+    // Face names are at most 255 characters long by the system's rule.
+    const QString name = fontName.left(255);
+    return FontSizesOf(FontCatalogue::FacesOf(name), FontCatalogue::ScreenPixelsPerInch());
+}
+
+QStringList FontSizesOf(const QList<FontFace> &faces, int pixelsPerInch)
+{
+    QStringList box;
+    for (const FontFace &face : faces) {
+        if (EnumFontSizes(face, box, pixelsPerInch) == 0)
+            break;
+    }
+    if (box.isEmpty())
+        box.append(QStringLiteral("8"));
+    return box;
+}
+
+int EnumFontSizes(const FontFace &face, QStringList &box, int pixelsPerInch)
+{
+    const int type = face.type;
+    if ((type & TRUETYPE_FONTTYPE) != 0 || type == 0 || type == DEVICE_FONTTYPE) {
+        for (int size : StandardFontSizes)
+            box.append(QString::number(size));
+    }
+    if ((type & RASTER_FONTTYPE) == 0)
+        return 0;
+    const QString size = QString::number(rasterPointSize(face, pixelsPerInch));
+    if (!box.contains(size))
+        InsertSizeSorted(box, size);
+    return 1;
+}
+
+void InsertSizeSorted(QStringList &box, const QString &sizeText)
+{
+    const int value = sizeText.toInt();
+    qsizetype at = 0;
+    while (at < box.size() && box.at(at).toInt() <= value)
+        ++at;
+    box.insert(at, sizeText);
+}
