@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The largest canvas raster we draw on, in pixels.
+inline constexpr qint64 MaxCanvasPixels = qint64(1) << 28;
+
+// Throws GlmError with the message the user sees when a canvas of width x
+// height cells (and its text of as many characters) would be too large.
+void CheckCanvasSize(int width, int height);
