@@ -21,3 +21,7 @@ QString ColorTextToHtml(const QString &colorText);
 // application palette's current colour, clNone and clDefault white.
 QColor ColorToQColor(TColor color);
 TColor QColorToColor(const QColor &color);
+
+// The page background as a valid HTML colour: ColorTextToHtml of the colour
+// text for RGB, else the #RRGGBB of what ColorToQColor shows.
+QString BackgroundToHtml(TColor color);
