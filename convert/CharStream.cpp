@@ -1,0 +1,85 @@
+#include "convert/CharStream.h"
+
+#include "convert/CharSets.h"
+
+#include <QAtomicInteger>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <random>
+
+namespace {
+constexpr std::uint8_t kModeCustom = 0;
+constexpr std::uint8_t kModeZeroOne = 5;
+
+// Fills out with text repeated, cut to out's length.
+void fillRepeated(QChar *out, qsizetype count, QStringView text)
+{
+    if (text.isEmpty()) {
+        std::fill(out, out + count, QChar(u' '));
+        return;
+    }
+    const qsizetype first = std::min(count, text.size());
+    std::memcpy(out, text.data(), first * sizeof(QChar));
+    // Copy what is already there, doubling the run each time.
+    for (qsizetype done = first; done < count;) {
+        const qsizetype chunk = std::min(done, count - done);
+        std::memcpy(out + done, out, chunk * sizeof(QChar));
+        done += chunk;
+    }
+}
+
+std::mt19937 freshGenerator()
+{
+    static QAtomicInteger<unsigned> calls;
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed { static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
+                         static_cast<unsigned>(calls.fetchAndAddRelaxed(1)) };
+    return std::mt19937(seed);
+}
+
+void fillRandom(QChar *out, qsizetype count, QStringView set)
+{
+    std::mt19937 generator = freshGenerator();
+    std::uniform_int_distribution<qsizetype> position(0, set.size() - 1);
+    for (qsizetype i = 0; i < count; ++i)
+        out[i] = set[position(generator)];
+}
+} // namespace
+
+QStringView CharSetOfMode(int charMode)
+{
+    switch (charMode) {
+    case 1: return kCharSetRandom;
+    case 2: return kCharSetCapitals;
+    case 3: return kCharSetSmall;
+    case 4: return kCharSetDigits;
+    default: return {};
+    }
+}
+
+QString BuildCharStream(int width, int height, std::uint8_t charMode, const QString &customChar)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    const qsizetype count = qsizetype(2) * width * height;
+    QString stream(count, Qt::Uninitialized);
+    QChar *out = stream.data();
+    if (charMode == kModeZeroOne) {
+        fillRepeated(out, count, u"01");
+    } else if (charMode == kModeCustom || charMode > kModeZeroOne) {
+        fillRepeated(out, count, customChar);
+    } else {
+        // The set normally stands in the custom text already (LoadCharSet).
+        const QStringView set = customChar.isEmpty() ? CharSetOfMode(charMode) : QStringView(customChar);
+        fillRandom(out, count, set);
+    }
+    return stream;
+}
+
+void LoadCharSet(rImgInfo &info)
+{
+    const QStringView set = CharSetOfMode(info.CharMode);
+    if (!set.isEmpty())
+        info.CustomChar = set.toString();
+}
