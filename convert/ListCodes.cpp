@@ -1,0 +1,36 @@
+#include "convert/ListCodes.h"
+
+#include "platform/GlmError.h"
+
+#include <algorithm>
+
+namespace {
+bool isSignedDecimal(QStringView text)
+{
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        text = text.mid(1);
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+} // namespace
+
+std::uint8_t AlignFromListIndex(int index)
+{
+    switch (index) {
+    case 0: return 1;
+    case 2: return 2;
+    default: return 0;
+    }
+}
+
+std::int32_t LineHeightFromItemText(const QString &text)
+{
+    const QString item = text.trimmed();
+    if (item.toUpper() == QLatin1String("NORMAL"))
+        return 0;
+    bool ok = false;
+    const int value = isSignedDecimal(item) ? item.toInt(&ok, 10) : 0;
+    if (!ok)
+        throw GlmError(QStringLiteral("'%1' is not a valid integer value").arg(item));
+    return value;
+}
