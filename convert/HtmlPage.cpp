@@ -1,0 +1,105 @@
+#include "convert/HtmlPage.h"
+
+#include "convert/CharStream.h"
+#include "convert/ColorText.h"
+#include "convert/HtmlRows.h"
+#include "platform/AppPath.h"
+#include "platform/GlmError.h"
+#include "platform/TickCount.h"
+#include "platform/TickCountText.h"
+
+#include <QFile>
+
+namespace {
+constexpr char kClosingLine[] = "</Font></Font></pre></div></body></html>\r\n";
+
+QString alignName(std::uint8_t align)
+{
+    switch (align) {
+    case 1: return QStringLiteral("Center");
+    case 2: return QStringLiteral("Right");
+    default: return QStringLiteral("Left");
+    }
+}
+
+// "<" and ">" would open tags in the page; nothing else is escaped.
+QString pageStream(const Bitmap24 &picture, const rImgInfo &info)
+{
+    QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
+    stream.replace(u'<', u'x');
+    stream.replace(u'>', u'x');
+    return stream;
+}
+
+void writePage(const QString &fileName, const QByteArray &page)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw GlmError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    if (file.write(page) != page.size() || !file.flush())
+        throw GlmError(QStringLiteral("Unable to write to %1").arg(fileName));
+}
+} // namespace
+
+QString FillHtmlTemplate(const QStringList &templateLines, const rImgInfo &info)
+{
+    const std::pair<QString, QString> values[] = {
+        { QStringLiteral("GLMFontName"), info.FontName },
+        { QStringLiteral("GLMFontSize"), QString::number(info.FontSize) },
+        { QStringLiteral("GLMLineHeight"), QString::number(info.LineHeight * 10 + 100) + u'%' },
+        { QStringLiteral("GLMFontItalic"), info.Italic ? QStringLiteral("Italic") : QString() },
+        { QStringLiteral("GLMFontBold"), info.Bold ? QStringLiteral("Bold") : QString() },
+        { QStringLiteral("GLMTitle"), info.PageTitle },
+        { QStringLiteral("GLMAlign"), alignName(info.Align) },
+        { QStringLiteral("GLMBGColor"), BackgroundToHtml(info.BGColor) },
+    };
+    QString header = templateLines.join(QString());
+    for (const auto &[placeholder, value] : values)
+        header.replace(placeholder, value, Qt::CaseInsensitive);
+    return header;
+}
+
+QString MakeColorRun(const QString &color, QStringView pair, const QString &lastColor)
+{
+    if (lastColor.isEmpty())
+        return QStringLiteral("<Font Color=") + color + u'>' + pair.toString();
+    if (color != lastColor)
+        return QStringLiteral("</font><Font Color=") + color + u'>' + pair.toString();
+    return pair.toString();
+}
+
+QStringList ReadTemplateLines(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw GlmError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    if (text.endsWith(u'\n'))
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray BuildHtmlPage(const Bitmap24 &picture, const rImgInfo &info, const QStringList &templateLines,
+                         const ProgressFn &step)
+{
+    const Bitmap24 rows = picture.format() == kBitmap24Format || picture.isNull()
+        ? picture
+        : picture.convertToFormat(kBitmap24Format);
+    QByteArray page = FillHtmlTemplate(templateLines, info).toUtf8() + "\r\n";
+    AppendHtmlRows(page, rows, pageStream(rows, info), step);
+    page += kClosingLine;
+    return page;
+}
+
+QString BuildHtmlOutput(const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step)
+{
+    const QStringList templateLines = ReadTemplateLines(AppPath() + QStringLiteral("Template.html"));
+    const QByteArray page = BuildHtmlPage(picture, info, templateLines, step);
+    const QString fileName =
+        AppPath() + QStringLiteral("Output/") + TickCountText(GetTickCount()) + QStringLiteral(".html");
+    writePage(fileName, page);
+    return fileName;
+}

@@ -1,0 +1,269 @@
+#include "convert/ColorText.h"
+#include "convert/HtmlColor.h"
+#include "convert/HtmlPage.h"
+#include "convert/HtmlRows.h"
+#include "platform/AppPath.h"
+#include "platform/GlmError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+const QString kData = QStringLiteral(GLYPHMILL_SOURCE_DIR "/tests/convert/data/");
+
+QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const GlmError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+// Pixels given as 0xRRGGBB, row by row.
+Bitmap24 picture(int width, const std::vector<std::uint32_t> &pixels)
+{
+    const int height = width == 0 ? 0 : int(pixels.size()) / width;
+    Bitmap24 image = NewBitmap24(width, height);
+    for (int i = 0; i < int(pixels.size()); ++i)
+        image.setPixelColor(i % width, i / width, QColor::fromRgb(pixels[i]));
+    return image;
+}
+
+rImgInfo fixtureInfo()
+{
+    rImgInfo info;
+    info.FontName = "Courier New";
+    info.FontSize = 9;
+    info.Italic = true;
+    info.LineHeight = -2;
+    info.PageTitle = "Cat & <Dog>";
+    info.Align = 1;
+    info.BGColor = 0x563412;
+    info.CustomChar = "<b>&";
+    return info;
+}
+
+// The rows as the text rules make them, pixel by pixel.
+QByteArray rowsByTextRules(const Bitmap24 &image, const QString &stream)
+{
+    QByteArray rows;
+    QString lastColor;
+    qsizetype position = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        QString line;
+        for (int x = 0; x < image.width(); ++x, position += 2) {
+            const QString color = ColorTextToHtml(ColorToString(QColorToColor(image.pixelColor(x, y))));
+            line += MakeColorRun(color, QStringView(stream).sliced(position, 2), lastColor);
+            lastColor = color;
+        }
+        rows += line.toUtf8() + "\r\n";
+    }
+    return rows;
+}
+
+TEST(FillHtmlTemplate, ReplacesEveryPlaceholderInAnyCase)
+{
+    rImgInfo info = fixtureInfo();
+    info.Bold = true;
+    const QStringList lines { "GLMFontName|GLMFONTSIZE|glmlineheight|", "GlmFontItalic|GLMFontBold|",
+                              "GLMTitle|GLMAlign|GLMBGColor|GLMFontSize", "" };
+    EXPECT_EQ(FillHtmlTemplate(lines, info), "Courier New|9|80%|Italic|Bold|Cat & <Dog>|Center|#123456|9");
+}
+
+TEST(FillHtmlTemplate, EncodesEachOption)
+{
+    const struct {
+        std::int32_t lineHeight;
+        bool italic;
+        bool bold;
+        std::uint8_t align;
+        TColor background;
+        const char *header;
+    } cases[] = {
+        { 0, false, false, 0, 0xFFFFFF, "[100%][][][Left][White]" },
+        { -7, true, false, 1, 0x000080, "[30%][Italic][][Center][Maroon]" },
+        { 7, false, true, 2, 0x1FFFFFFF, "[170%][][Bold][Right][#FFFFFF]" },
+    };
+    for (const auto &c : cases) {
+        rImgInfo info;
+        info.LineHeight = c.lineHeight;
+        info.Italic = c.italic;
+        info.Bold = c.bold;
+        info.Align = c.align;
+        info.BGColor = c.background;
+        EXPECT_EQ(FillHtmlTemplate({ "[GLMLineHeight][GLMFontItalic][GLMFontBold][GLMAlign][GLMBGColor]" }, info),
+                  QString::fromLatin1(c.header));
+    }
+}
+
+TEST(FillHtmlTemplate, ValuesMeetOnlyLaterPlaceholders)
+{
+    rImgInfo info;
+    info.Align = 2;
+    info.FontSize = 12;
+    info.PageTitle = "glmalign GLMTitle GLMFontSize";
+    info.FontName = "glmtitle";
+    EXPECT_EQ(FillHtmlTemplate({ "GLMFontName" }, info), "Right GLMTitle GLMFontSize");
+    EXPECT_EQ(FillHtmlTemplate({ "GLMTitle" }, info), "Right GLMTitle GLMFontSize");
+}
+
+TEST(ReadTemplateLines, EveryLineBreakStyleGivesTheSameHeader)
+{
+    const QByteArray crlf = fileBytes(kData + "template-crlf.html");
+    QTemporaryDir dir;
+    const rImgInfo info = fixtureInfo();
+    const QString expected = FillHtmlTemplate(ReadTemplateLines(kData + "template-crlf.html"), info);
+    EXPECT_FALSE(expected.contains(u'\r'));
+    EXPECT_FALSE(expected.contains(u'\n'));
+    for (const QByteArray eol : { "\n", "\r" }) {
+        writeBytes(dir.filePath("t.html"), QByteArray(crlf).replace("\r\n", eol));
+        EXPECT_EQ(FillHtmlTemplate(ReadTemplateLines(dir.filePath("t.html")), info), expected)
+            << eol.toHex().constData();
+    }
+}
+
+TEST(MakeColorRun, OpensChangesOrContinuesTheRun)
+{
+    EXPECT_EQ(MakeColorRun("White", u"ab", ""), "<Font Color=White>ab");
+    EXPECT_EQ(MakeColorRun("#4080FF", u"ab", "White"), "</font><Font Color=#4080FF>ab");
+    EXPECT_EQ(MakeColorRun("white", u"ab", "White"), "</font><Font Color=white>ab");
+    EXPECT_EQ(MakeColorRun("White", u"ab", "White"), "ab");
+}
+
+TEST(WriteHtmlColor, MatchesTheColourTextRules)
+{
+    std::vector<TColor> values { 0x000000, 0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0, 0xF1FBFF };
+    for (TColor v = 0; v <= 0xFFFFFF; v += 0x0F0F0F / 4 + 1)
+        values.push_back(v);
+    for (TColor r : { 0x00, 0x80, 0xC0, 0xFF })
+        for (TColor g : { 0x00, 0x80, 0xC0, 0xFF })
+            for (TColor b : { 0x00, 0x80, 0xC0, 0xFF })
+                values.push_back(r | g << 8 | b << 16);
+    for (const TColor v : values) {
+        char buffer[kHtmlColorMaxBytes];
+        const qsizetype length = WriteHtmlColor(buffer, v);
+        EXPECT_EQ(QString::fromLatin1(buffer, length), ColorTextToHtml(ColorToString(v))) << std::hex << v;
+    }
+}
+
+TEST(BuildHtmlPage, SmallPictureMatchesTheGoldenPage)
+{
+    const Bitmap24 image = picture(3, { 0xFF0000, 0xFF0000, 0xFFFFFF, 0xFFFFFF, 0x123456, 0xFF0000 });
+    int steps = 0;
+    const QByteArray page =
+        BuildHtmlPage(image, fixtureInfo(), ReadTemplateLines(kData + "template-crlf.html"), [&] { ++steps; });
+    EXPECT_EQ(page, fileBytes(kData + "page-3x2.html"));
+    EXPECT_EQ(steps, 2);
+}
+
+TEST(BuildHtmlPage, OneColourWritesOneTagForTheWholePage)
+{
+    rImgInfo info;
+    info.CustomChar = "ab";
+    const QByteArray page = BuildHtmlPage(picture(2, std::vector<std::uint32_t>(6, 0x4080FF)), info, { "<h>" }, {});
+    EXPECT_EQ(page, "<h>\r\n<Font Color=#4080FF>abab\r\nabab\r\nabab\r\n</Font></Font></pre></div></body></html>\r\n");
+}
+
+TEST(BuildHtmlPage, EmptyPictureHoldsHeaderAndClosingLine)
+{
+    rImgInfo info;
+    info.CustomChar = "ab";
+    EXPECT_EQ(BuildHtmlPage(Bitmap24(), info, { "<h>" }, {}), "<h>\r\n</Font></Font></pre></div></body></html>\r\n");
+}
+
+TEST(BuildHtmlPage, RandomCharactersNeverOpenATag)
+{
+    rImgInfo info;
+    info.CharMode = 1;
+    info.CustomChar = "<><>";
+    const QByteArray page = BuildHtmlPage(picture(4, std::vector<std::uint32_t>(8, 0)), info, { "" }, {});
+    EXPECT_EQ(page, "\r\n<Font Color=Black>xxxxxxxx\r\nxxxxxxxx\r\n</Font></Font></pre></div></body></html>\r\n");
+}
+
+// The byte writer must give exactly what the text rules give, for every
+// kind of character the custom text may hold.
+TEST(AppendHtmlRows, MatchesTheTextRulesOnAColourfulPicture)
+{
+    std::mt19937 random(7);
+    const std::uint32_t palette[] = { 0xFF0000, 0xFFFFFF, 0x000000, 0xC0DCC0, 0x123456, 0x808080 };
+    std::vector<std::uint32_t> pixels(37 * 11);
+    for (auto &p : pixels)
+        p = random() % 3 == 0 ? random() & 0xFFFFFF : palette[random() % 6];
+    const Bitmap24 image = picture(37, pixels);
+    for (const QString &text : { QString("Glyph & mill"), QString::fromUtf8("Äü€ñ中"),
+                                 QString::fromUtf8("a😀b"), QString::fromUtf8("😀") }) {
+        const QString stream = QString(text).repeated(37 * 11 * 2).left(37 * 11 * 2);
+        QByteArray rows;
+        AppendHtmlRows(rows, image, stream, {});
+        EXPECT_EQ(rows, rowsByTextRules(image, stream)) << text.toStdString();
+    }
+}
+
+class BuildHtmlOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetAppPathForTesting(mDir.path());
+        ASSERT_TRUE(QFile::copy(kData + "template-crlf.html", AppPath() + "Template.html"));
+        ASSERT_TRUE(QDir().mkdir(AppPath() + "Output"));
+    }
+    void TearDown() override { SetAppPathForTesting(QString()); }
+
+    QStringList pages() const { return QDir(AppPath() + "Output").entryList(QDir::Files); }
+
+    QTemporaryDir mDir;
+    const Bitmap24 mImage = picture(3, { 0xFF0000, 0xFF0000, 0xFFFFFF, 0xFFFFFF, 0x123456, 0xFF0000 });
+};
+
+TEST_F(BuildHtmlOutputTest, WritesThePageUnderTheTickCount)
+{
+    int steps = 0;
+    const QString path = BuildHtmlOutput(mImage, fixtureInfo(), [&] { ++steps; });
+    EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(AppPath()) + "Output/[1-9][0-9]*\\.html$")
+                    .match(path)
+                    .hasMatch())
+        << path.toStdString();
+    EXPECT_EQ(fileBytes(path), fileBytes(kData + "page-3x2.html"));
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(BuildHtmlOutputTest, MissingTemplateFailsBeforeAnyRow)
+{
+    ASSERT_TRUE(QFile::remove(AppPath() + "Template.html"));
+    int steps = 0;
+    const QString message = errorOf([&] { BuildHtmlOutput(mImage, fixtureInfo(), [&] { ++steps; }); });
+    EXPECT_TRUE(message.startsWith("Cannot open file \"" + AppPath() + "Template.html\"")) << message.toStdString();
+    EXPECT_EQ(steps, 0);
+    EXPECT_TRUE(pages().isEmpty());
+}
+
+TEST_F(BuildHtmlOutputTest, MissingOutputFolderFailsNamingThePage)
+{
+    ASSERT_TRUE(QDir(AppPath() + "Output").removeRecursively());
+    const QString message = errorOf([&] { BuildHtmlOutput(mImage, fixtureInfo(), {}); });
+    EXPECT_TRUE(QRegularExpression("^Cannot create file \"" + QRegularExpression::escape(AppPath())
+                                   + "Output/[0-9]+\\.html\"")
+                    .match(message)
+                    .hasMatch())
+        << message.toStdString();
+}
+} // namespace
