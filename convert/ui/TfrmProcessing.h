@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+
+namespace Ui { class TfrmProcessing; }
+
+// The "Processing..." window shown, modeless, while one rendering runs; it
+// advances once per pixel row.
+class TfrmProcessing : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmProcessing(QWidget *owner);
+    ~TfrmProcessing() override;
+
+    void SetProgressMax(int rows);
+    void StepProgress();
+
+    // Centres the window on the given one (the main window).
+    void CentreOn(const QWidget *window);
+
+public slots:
+    // The window has no close box; Esc must not hide it either.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmProcessing> ui;
+};
+
+// The progress window of the rendering that runs, if any. There is only one,
+// so at most one rendering runs at a time.
+extern QPointer<TfrmProcessing> frmProcessing;
