@@ -1,17 +1,276 @@
 #include "freedraw/ui/FreeDrawPage.h"
 
+#include "freedraw/CanvasScrollRule.h"
+#include "freedraw/CanvasSizeLimit.h"
+#include "freedraw/FreeDrawLines.h"
+#include "freedraw/FreeDrawSettings.h"
+#include "freedraw/PenPalette.h"
+#include "freedraw/UnitFreeDraw.h"
+#include "freedraw/ui/PenPanel.h"
+#include "freedraw/ui/ToolPictures.h"
+#include "platform/GlmError.h"
+#include "platform/IniFile.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+
 #include "ui_FreeDrawPage.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+constexpr int kPenCursor = 1;
+constexpr int kEraserCursor = 2;
+} // namespace
 
 FreeDrawPage::FreeDrawPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::FreeDrawPage>())
 {
     ui->setupUi(this);
+    mText = FreeDrawText(ui->MemoFreeDraw->document());
+    SetUpControls();
+    ConnectHandlers();
 }
 
 FreeDrawPage::~FreeDrawPage() = default;
 
-void FreeDrawPage::CreatePenButtons() {}
-void FreeDrawPage::LoadSettings(IniFile &) {}
-void FreeDrawPage::SaveSettings(IniFile &) {}
-void FreeDrawPage::SizeCanvas() {}
-void FreeDrawPage::DrawCanvasGrid() {}
-void FreeDrawPage::FillFreeDrawText() {}
+void FreeDrawPage::SetUpControls()
+{
+    // Until the first sizing the canvas is the designed image: white, no grid.
+    ui->ImgFreeDraw->Canvas().SetSize(ui->ImgFreeDraw->size());
+    ui->ImgFreeDraw->setContextMenuPolicy(Qt::CustomContextMenu);
+    Cursors::Apply(ui->ImgFreeDraw, kPenCursor);
+
+    QFont memoFont(QStringLiteral("Courier New"));
+    memoFont.setStyleHint(QFont::TypeWriter);
+    memoFont.setPixelSize(13);
+    ui->MemoFreeDraw->setFont(memoFont);
+
+    ui->SBPen->setIcon(PencilPicture());
+    ui->SBErase->setIcon(EraserPicture());
+    // The up-down and its edit are one control here; the edit keeps its name.
+    ui->UDCanvasW->findChild<QLineEdit *>()->setObjectName(QStringLiteral("EditCanvasW"));
+    ui->UDCanvasH->findChild<QLineEdit *>()->setObjectName(QStringLiteral("EditCanvasH"));
+
+    PMDraw = new QMenu(this);
+    PMDraw->setObjectName(QStringLiteral("PMDraw"));
+    PMDraw->addAction(ui->MIClear);
+    PMDraw->addSeparator();
+    PMDraw->addAction(ui->MISaveAs);
+    PMDraw->addSeparator();
+    PMDraw->addAction(ui->MIPencilMode);
+    PMDraw->addAction(ui->MIEraserMode);
+}
+
+void FreeDrawPage::ConnectHandlers()
+{
+    connect(ui->ImgFreeDraw, &FreeDrawImage::MouseDown, this, &FreeDrawPage::ImgFreeDrawMouseDown);
+    connect(ui->ImgFreeDraw, &FreeDrawImage::MouseMove, this, &FreeDrawPage::ImgFreeDrawMouseMove);
+    connect(ui->ImgFreeDraw, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { PMDraw->popup(ui->ImgFreeDraw->mapToGlobal(at)); });
+    connect(ui->SBarCanvasBottom, &QScrollBar::valueChanged, this, &FreeDrawPage::SBarCanvasBottomChange);
+    connect(ui->SBarCanvasLeft, &QScrollBar::valueChanged, this, &FreeDrawPage::SBarCanvasLeftChange);
+    connect(ui->BtnResizeCanvas, &QPushButton::clicked, this, &FreeDrawPage::BtnResizeCanvasClick);
+    connect(ui->BtnCanvasClear, &QPushButton::clicked, this, &FreeDrawPage::BtnCanvasClearClick);
+    connect(ui->BtnCanvasSave, &QPushButton::clicked, this, &FreeDrawPage::BtnCanvasSaveClick);
+    connect(ui->SBPen, &QToolButton::clicked, this, &FreeDrawPage::SelectPenEraser);
+    connect(ui->SBErase, &QToolButton::clicked, this, &FreeDrawPage::SelectPenEraser);
+    connect(ui->MIClear, &QAction::triggered, this, &FreeDrawPage::BtnCanvasClearClick);
+    connect(ui->MISaveAs, &QAction::triggered, this, &FreeDrawPage::BtnCanvasSaveClick);
+    connect(ui->MIPencilMode, &QAction::triggered, this, &FreeDrawPage::ChangeToPen);
+    connect(ui->MIEraserMode, &QAction::triggered, this, &FreeDrawPage::ChangeToEraser);
+}
+
+int FreeDrawPage::CanvasW() const { return ui->UDCanvasW->value(); }
+int FreeDrawPage::CanvasH() const { return ui->UDCanvasH->value(); }
+
+// --- canvas and text ---------------------------------------------------------
+
+void FreeDrawPage::SizeCanvas()
+{
+    CheckCanvasSize(CanvasW(), CanvasH());
+    const QSize size(CanvasW() * CellWidth, CanvasH() * CellHeight);
+    ui->ImgFreeDraw->Canvas().SetSize(size);
+    ui->ImgFreeDraw->resize(size);
+    ui->ImgFreeDraw->update();
+    EnableScrollBar(ui->SBarCanvasBottom, CanvasScrollMaximum(ui->PanelImage->width(),
+                                                              ui->SBarCanvasLeft->width(),
+                                                              size.width(), CellWidth));
+    EnableScrollBar(ui->SBarCanvasLeft, CanvasScrollMaximum(ui->PanelImage->height(),
+                                                            ui->SBarCanvasBottom->height(),
+                                                            size.height(), CellHeight));
+}
+
+// A bar once enabled stays enabled with its maximum until the canvas overhangs again.
+void FreeDrawPage::EnableScrollBar(QScrollBar *bar, std::optional<int> maximum)
+{
+    if (!maximum)
+        return;
+    bar->setEnabled(true);
+    bar->setMaximum(*maximum);   // a lower maximum pulls the position, and the canvas, back
+}
+
+void FreeDrawPage::DrawCanvasGrid()
+{
+    ui->ImgFreeDraw->Canvas().DrawGrid();
+    ui->ImgFreeDraw->update();
+}
+
+void FreeDrawPage::FillFreeDrawText()
+{
+    CheckCanvasSize(CanvasW(), CanvasH());
+    mText.AppendLines(FreeDrawBlankLines(CanvasW(), CanvasH()));
+}
+
+void FreeDrawPage::ResizeFreeDrawText()
+{
+    mText.SetLines(ResizeFreeDrawLines(mText.Lines(), CanvasW(), CanvasH()));
+}
+
+// --- handlers ------------------------------------------------------------------
+
+void FreeDrawPage::ImgFreeDrawMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (Button == Qt::LeftButton)
+        PaintStrokePoint(X, Y);
+}
+
+void FreeDrawPage::ImgFreeDrawMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (Buttons.testFlag(Qt::LeftButton))
+        PaintStrokePoint(X, Y);
+}
+
+// One cell drawn and one line rewritten; nothing else is repainted or rebuilt.
+void FreeDrawPage::PaintStrokePoint(int x, int y)
+{
+    const QString text = ui->SBPen->isChecked() ? FPenText : QStringLiteral(" ");
+    const rFreeDrawInfo info = MakeStrokePoint(x, y, text);
+    ui->ImgFreeDraw->update(DrawCell(info, ui->ImgFreeDraw->Canvas()));
+    UpdateMemoCell(info, mText);
+}
+
+void FreeDrawPage::SBarCanvasBottomChange()
+{
+    ui->ImgFreeDraw->move(-ui->SBarCanvasBottom->value() * CellWidth, ui->ImgFreeDraw->y());
+}
+
+void FreeDrawPage::SBarCanvasLeftChange()
+{
+    ui->ImgFreeDraw->move(ui->ImgFreeDraw->x(), -ui->SBarCanvasLeft->value() * CellHeight);
+}
+
+void FreeDrawPage::BtnResizeCanvasClick()
+{
+    try {
+        SizeCanvas();
+        DrawCanvasGrid();
+        ResizeFreeDrawText();
+    } catch (const GlmError &e) {
+        MessageBox::ShowError(this, e.message());
+    }
+}
+
+void FreeDrawPage::BtnCanvasClearClick()
+{
+    try {
+        // The text takes the up-downs' size: refuse it before anything is blanked.
+        CheckCanvasSize(CanvasW(), CanvasH());
+    } catch (const GlmError &e) {
+        MessageBox::ShowError(this, e.message());
+        return;
+    }
+    ui->ImgFreeDraw->Canvas().FillWhite();
+    mText.Clear();
+    DrawCanvasGrid();
+    FillFreeDrawText();
+}
+
+void FreeDrawPage::BtnCanvasSaveClick()
+{
+    FileDialog::Request request;
+    request.title = QStringLiteral("Save As");
+    request.filters = {QStringLiteral("Text Documents (*.txt)")};
+    request.defaultExt = QStringLiteral("txt");
+    request.overwritePrompt = true;
+    const FileDialog::Result answer = FileDialog::Save(this, request);   // SaveDlgText
+    if (!answer.accepted)
+        return;
+    try {
+        SaveFreeDrawText(mText.Lines(), answer.fileName);
+    } catch (const GlmError &e) {
+        MessageBox::ShowError(this, e.message());
+    }
+}
+
+// --- pen palette and tools ---------------------------------------------------
+
+void FreeDrawPage::CreatePenButtons()
+{
+    if (!FPenPanels.isEmpty())
+        return;
+    for (int i = 0; i < PenCount; ++i) {
+        auto *panel = new PenPanel(i, ui->GBTextPen);
+        connect(panel, &PenPanel::Pressed, this, &FreeDrawPage::ChoosePenText);
+        panel->show();
+        FPenPanels.append(panel);
+    }
+}
+
+void FreeDrawPage::ChoosePenText(PenPanel *Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    // Captions are plain text here, so the ampersand's button reads "&" and is the pen "&".
+    FPenText = Sender->text();
+    for (PenPanel *panel : FPenPanels)
+        panel->SetMarked(panel == Sender);
+}
+
+int FreeDrawPage::GetPenIndex() const
+{
+    int index = -1;
+    for (const PenPanel *panel : FPenPanels)
+        if (panel->IsLowered())
+            index = panel->Tag();
+    // No pen chosen yet: store the first start's pen, so the next start can use it.
+    return index >= 0 ? index : DefaultPenIndex;
+}
+
+void FreeDrawPage::SelectPenEraser()
+{
+    Cursors::Apply(ui->ImgFreeDraw, ui->SBPen->isChecked() ? kPenCursor : kEraserCursor);
+}
+
+void FreeDrawPage::ChangeToPen()
+{
+    ui->SBPen->setChecked(true);
+    SelectPenEraser();
+}
+
+void FreeDrawPage::ChangeToEraser()
+{
+    ui->SBErase->setChecked(true);
+    SelectPenEraser();
+}
+
+// --- settings ------------------------------------------------------------------
+
+void FreeDrawPage::LoadSettings(IniFile &ini)
+{
+    using namespace FreeDrawSettings;
+    const int width = ini.ReadInteger(Section, WidthKey, DefaultWidth);
+    ui->UDCanvasW->setValue(InRangeOr(width, 0, MaxExtent, DefaultWidth));
+    const int height = ini.ReadInteger(Section, HeightKey, DefaultHeight);
+    ui->UDCanvasH->setValue(InRangeOr(height, 0, MaxExtent, DefaultHeight));
+    const int pen = InRangeOr(ini.ReadInteger(Section, PenKey, DefaultPenIndex), 0, PenCount - 1,
+                              DefaultPenIndex);
+    if (pen < FPenPanels.size())
+        ChoosePenText(FPenPanels.at(pen), Qt::LeftButton, Qt::NoModifier, 0, 0);
+}
+
+void FreeDrawPage::SaveSettings(IniFile &ini)
+{
+    using namespace FreeDrawSettings;
+    ini.WriteInteger(Section, WidthKey, CanvasW());
+    ini.WriteInteger(Section, HeightKey, CanvasH());
+    ini.WriteInteger(Section, PenKey, GetPenIndex());
+}
