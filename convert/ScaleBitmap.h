@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Raster.h"
+
+// A new 24-bit copy of the picture scaled by the factor: width and height
+// are the products truncated toward zero, formed in double precision (so
+// 300 x (100 / 300) gives 100). Shrinking averages areas: each new pixel is
+// the mean of the source pixels it covers, partly covered ones weighed by
+// the part. Enlarging interpolates smoothly. A factor of 0 or less, or a
+// size that truncates to 0, gives an empty (null) picture. Fails when the
+// result would be larger than a picture may be.
+Bitmap24 ScaleBitmap(const Bitmap24 &source, double factor);
