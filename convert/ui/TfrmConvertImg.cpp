@@ -1,14 +1,317 @@
 #include "convert/ui/TfrmConvertImg.h"
 
-TfrmConvertImg::TfrmConvertImg(QWidget *owner, QWidget *mainControls, IniFile *ini)
-    : QDialog(owner), mMainControls(mainControls), mIni(ini)
+#include "convert/CharStream.h"
+#include "convert/HtmlPage.h"
+#include "convert/ListCodes.h"
+#include "convert/ScaleBitmap.h"
+#include "convert/ui/TfrmProcessing.h"
+#include "platform/GlmError.h"
+#include "platform/IniFile.h"
+#include "platform/IntegerText.h"
+#include "platform/ui/MessageBox.h"
+#include "ui_TfrmConvertImg.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QUrl>
+
+namespace {
+const QString kSection = QStringLiteral("ConvertImage");
+const QString kWindowMax = QStringLiteral("WindowMax");
+
+enum OutputFormat : std::uint8_t { FmtHtml = 0, FmtImage = 1, FmtRtf = 2, FmtText = 3 };
+
+template <class Control>
+Control *MainControl(QWidget *mainControls, const char *name)
 {
-    setWindowTitle(QStringLiteral("Visual Editor"));
+    return mainControls ? mainControls->findChild<Control *>(QLatin1String(name)) : nullptr;
 }
 
-TfrmConvertImg::~TfrmConvertImg() = default;
+// Copies a selection without running the target's handlers.
+void CopyIndex(const QComboBox *from, QComboBox *to)
+{
+    if (!from || !to)
+        return;
+    const QSignalBlocker block(to);
+    to->setCurrentIndex(from->currentIndex());
+}
+
+void CopyItemsAndIndex(const QComboBox *from, QComboBox *to)
+{
+    if (!from || !to)
+        return;
+    const QSignalBlocker block(to);
+    to->clear();
+    for (int i = 0; i < from->count(); ++i)
+        to->addItem(from->itemText(i));
+    to->setCurrentIndex(from->currentIndex());
+}
+
+void CopyPressed(const QAbstractButton *from, QAbstractButton *to)
+{
+    if (!from || !to)
+        return;
+    const QSignalBlocker block(to);
+    to->setChecked(from->isChecked());
+}
+
+std::int32_t IntegerOfText(const QString &text)
+{
+    const auto value = ReadInt32Text(text);
+    if (!value)
+        throw GlmError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return *value;
+}
+} // namespace
+
+TfrmConvertImg::TfrmConvertImg(QWidget *owner, QWidget *mainControls, IniFile *ini)
+    : QDialog(owner), ui(std::make_unique<Ui::TfrmConvertImg>()), mMainControls(mainControls),
+      mIni(ini)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    ui->BtnDesk->setVisible(false);
+    ui->ImgDraw->lower();
+    connect(ui->BtnReCreate, &QAbstractButton::clicked, this, &TfrmConvertImg::ReCreate);
+    connect(ui->Button1, &QAbstractButton::clicked, this, &TfrmConvertImg::Button1Click);
+    connect(ui->BtnDesk, &QAbstractButton::clicked, this, &TfrmConvertImg::BtnDeskClick);
+    connect(ui->BtnClose, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(ui->SBarCanvasLeft, &QScrollBar::valueChanged, this, &TfrmConvertImg::SBarCanvasLeftChange);
+    connect(ui->SBarCanvasBottom, &QScrollBar::valueChanged, this, &TfrmConvertImg::SBarCanvasBottomChange);
+    // The first rendering runs hidden; lay the pages out at their design size.
+    layout()->activate();
+    FormCreate();
+}
+
+TfrmConvertImg::~TfrmConvertImg()
+{
+    ReleaseProgress();
+}
+
+void TfrmConvertImg::FormCreate()
+{
+    if (mIni && mIni->ReadBool(kSection, kWindowMax, false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmConvertImg::FormClose()
+{
+    if (mIni)
+        mIni->WriteBool(kSection, kWindowMax, isMaximized());
+}
+
+void TfrmConvertImg::done(int result)
+{
+    // A settings file that cannot be written must not keep the editor open:
+    // the error is shown and the window closes all the same.
+    try {
+        FormClose();
+    } catch (const GlmError &error) {
+        MessageBox::ShowError(this, error.message());
+    }
+    QDialog::done(result);
+}
+
+void TfrmConvertImg::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmConvertImg::FormResize()
+{
+}
+
+void TfrmConvertImg::SetPImgInfo(const rImgInfo &info)
+{
+    FImgInfo = info;
+}
+
+const Bitmap24 &TfrmConvertImg::SourcePicture() const
+{
+    static const Bitmap24 none;
+    return FImgInfo.Bitmap ? *FImgInfo.Bitmap : none;
+}
 
 void TfrmConvertImg::CreateArt(const rImgInfo &info)
 {
-    FImgInfo = info;
+    SetPImgInfo(info);
+    ShowPreview();
+    SelectOutputPage();
+    EnableRecreateControls();
+    LoadOptionsFromMain();
+    Bitmap24 work = SourcePicture().copy();
+    LoadCharSet();
+    RenderArt(work);
+}
+
+void TfrmConvertImg::ShowPreview()
+{
+    const Bitmap24 &picture = SourcePicture();
+    if (picture.isNull()) {
+        ui->ImgPreview->clear();
+        return;
+    }
+    const QImage fitted = picture.scaled(ui->ImgPreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ui->ImgPreview->setPixmap(QPixmap::fromImage(fitted));
+}
+
+void TfrmConvertImg::SelectOutputPage()
+{
+    QWidget *const pages[] = {ui->TsHtml, ui->TsImage, ui->TsRtf, ui->TSText};
+    if (FImgInfo.OutputFmt < std::size(pages))
+        ui->PageControlMain->setCurrentWidget(pages[FImgInfo.OutputFmt]);
+}
+
+void TfrmConvertImg::EnableRecreateControls()
+{
+    QList<QWidget *> off;
+    switch (FImgInfo.OutputFmt) {
+    case FmtHtml:
+        off = {ui->LabelGray, ui->CbBGrayLevel};
+        break;
+    case FmtImage:
+        off = {ui->LabelGray, ui->CbBGrayLevel};
+        ui->BtnDesk->setVisible(true);
+        break;
+    case FmtRtf:
+        off = {ui->Label3, ui->LabelGray, ui->CbBGrayLevel, ui->CBLineHeight};
+        break;
+    case FmtText:
+        off = {ui->LabelFontName, ui->CbBFontName, ui->LabelFontSize, ui->CbBFontSize,
+               ui->SBItalic, ui->SBBold, ui->Label3, ui->CBLineHeight};
+        break;
+    default:
+        break;
+    }
+    for (QWidget *control : off)
+        control->setEnabled(false);
+}
+
+void TfrmConvertImg::LoadOptionsFromMain()
+{
+    CopyItemsAndIndex(MainControl<QComboBox>(mMainControls, "CBImgFontName"), ui->CbBFontName);
+    CopyItemsAndIndex(MainControl<QComboBox>(mMainControls, "CBImgFontSize"), ui->CbBFontSize);
+    CopyPressed(MainControl<QAbstractButton>(mMainControls, "SBImgItalic"), ui->SBItalic);
+    CopyPressed(MainControl<QAbstractButton>(mMainControls, "SBImgBold"), ui->SBBold);
+    CopyIndex(MainControl<QComboBox>(mMainControls, "CBLineHeight"), ui->CBLineHeight);
+}
+
+void TfrmConvertImg::SaveOptionsToMain()
+{
+    CopyIndex(ui->CbBFontName, MainControl<QComboBox>(mMainControls, "CBImgFontName"));
+    CopyIndex(ui->CbBFontSize, MainControl<QComboBox>(mMainControls, "CBImgFontSize"));
+    CopyPressed(ui->SBItalic, MainControl<QAbstractButton>(mMainControls, "SBImgItalic"));
+    CopyPressed(ui->SBBold, MainControl<QAbstractButton>(mMainControls, "SBImgBold"));
+    CopyIndex(ui->CBLineHeight, MainControl<QComboBox>(mMainControls, "CBLineHeight"));
+}
+
+void TfrmConvertImg::LoadCharSet()
+{
+    ::LoadCharSet(FImgInfo);
+}
+
+void TfrmConvertImg::ReCreate()
+{
+    ui->BtnReCreate->setEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { ui->BtnReCreate->setEnabled(true); });
+    const double factor = ui->TBImgSize->value() / 10.0;
+    // Always from the handed-over picture, so sizes never compound.
+    Bitmap24 work = ScaleBitmap(SourcePicture(), factor);
+    TakeOptionsFromPanel();
+    RenderArt(work);
+    SaveOptionsToMain();
+}
+
+// Taken whether or not the controls are enabled: the output ignores what it
+// does not use.
+void TfrmConvertImg::TakeOptionsFromPanel()
+{
+    FImgInfo.FontName = ui->CbBFontName->currentText();
+    FImgInfo.FontSize = IntegerOfText(ui->CbBFontSize->currentText());
+    FImgInfo.Italic = ui->SBItalic->isChecked();
+    FImgInfo.Bold = ui->SBBold->isChecked();
+    FImgInfo.LineHeight = LineHeightFromItemText(ui->CBLineHeight->currentText());
+}
+
+void TfrmConvertImg::RenderArt(Bitmap24 &picture)
+{
+    SetOutputFont();
+    ShowProgress(picture.height());
+    const auto release = qScopeGuard([this] { ReleaseProgress(); });
+    switch (FImgInfo.OutputFmt) {
+    case FmtHtml:
+        ShowHtmlOutput(picture);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmConvertImg::SetOutputFont()
+{
+    if (FImgInfo.OutputFmt == FmtRtf)
+        ui->ReRtf->setFont(QFont(QStringLiteral("Courier New"), 4));
+}
+
+void TfrmConvertImg::ShowProgress(int rows)
+{
+    mProcessing = new TfrmProcessing(this);
+    frmProcessing = mProcessing;
+    mProcessing->show();
+    mProcessing->CentreOn(mMainControls ? mMainControls->window() : parentWidget());
+    mProcessing->SetProgressMax(rows);
+}
+
+void TfrmConvertImg::ReleaseProgress()
+{
+    if (frmProcessing == mProcessing)
+        frmProcessing = nullptr;
+    delete mProcessing.data();
+}
+
+void TfrmConvertImg::ProgressStep()
+{
+    QCoreApplication::processEvents();
+    if (frmProcessing)
+        frmProcessing->StepProgress();
+}
+
+void TfrmConvertImg::ShowHtmlOutput(const Bitmap24 &picture)
+{
+    const QString page = BuildHtmlOutput(picture, FImgInfo, [this] { ProgressStep(); });
+    ui->WBShowHtml->load(QUrl::fromLocalFile(page));
+    FHtmlFile = page;
+}
+
+// The memo's lines as the user left them; no text is no line at all.
+QStringList TfrmConvertImg::MemoLines() const
+{
+    const QString text = ui->MemoTextShow->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void TfrmConvertImg::SBarCanvasLeftChange()
+{
+    ui->ImgDraw->move(ui->ImgDraw->x(), -ui->SBarCanvasLeft->value());
+}
+
+void TfrmConvertImg::SBarCanvasBottomChange()
+{
+    ui->ImgDraw->move(-ui->SBarCanvasBottom->value(), ui->ImgDraw->y());
+}
+
+void TfrmConvertImg::Button1Click()
+{
+}
+
+void TfrmConvertImg::SaveOutputAs(const QString &, int)
+{
+}
+
+void TfrmConvertImg::BtnDeskClick()
+{
 }
