@@ -1,6 +1,7 @@
 #include "convert/CharStream.h"
 
 #include "convert/CharSets.h"
+#include "convert/HalfWordEngine.h"
 
 #include <QAtomicInteger>
 #include <algorithm>
@@ -29,19 +30,16 @@ void fillRepeated(QChar *out, qsizetype count, QStringView text)
     }
 }
 
-std::mt19937 freshGenerator()
+void fillRandom(QChar *out, qsizetype count, QStringView set)
 {
+    // Seeded from the clock, and from a count of calls so that two streams
+    // built within one clock tick still differ.
     static QAtomicInteger<unsigned> calls;
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq seed { static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
                          static_cast<unsigned>(calls.fetchAndAddRelaxed(1)) };
-    return std::mt19937(seed);
-}
-
-void fillRandom(QChar *out, qsizetype count, QStringView set)
-{
-    std::mt19937 generator = freshGenerator();
-    std::uniform_int_distribution<qsizetype> position(0, set.size() - 1);
+    HalfWordEngine generator(seed);
+    std::uniform_int_distribution<unsigned> position(0, static_cast<unsigned>(set.size() - 1));
     for (qsizetype i = 0; i < count; ++i)
         out[i] = set[position(generator)];
 }

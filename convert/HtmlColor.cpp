@@ -1,10 +1,6 @@
 #include "convert/HtmlColor.h"
 
-#include <cstring>
-
-namespace {
-// The sixteen colours HTML names, by their colour value.
-const char *htmlName(TColor rgb)
+const char *HtmlColorName(TColor rgb)
 {
     switch (rgb) {
     case 0x000000: return "Black";
@@ -25,28 +21,4 @@ const char *htmlName(TColor rgb)
     case 0xFFFFFF: return "White";
     default: return nullptr;
     }
-}
-
-char *writeHexByte(char *out, unsigned byte)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    *out++ = kDigits[byte >> 4];
-    *out++ = kDigits[byte & 0xF];
-    return out;
-}
-} // namespace
-
-qsizetype WriteHtmlColor(char *out, TColor rgb)
-{
-    if (const char *name = htmlName(rgb)) {
-        const std::size_t length = std::strlen(name);
-        std::memcpy(out, name, length);
-        return static_cast<qsizetype>(length);
-    }
-    char *p = out;
-    *p++ = '#';
-    p = writeHexByte(p, rgb & 0xFF);
-    p = writeHexByte(p, (rgb >> 8) & 0xFF);
-    p = writeHexByte(p, (rgb >> 16) & 0xFF);
-    return p - out;
 }

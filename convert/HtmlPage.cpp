@@ -1,5 +1,6 @@
 #include "convert/HtmlPage.h"
 
+#include "convert/CharSets.h"
 #include "convert/CharStream.h"
 #include "convert/ColorText.h"
 #include "convert/HtmlRows.h"
@@ -22,13 +23,15 @@ QString alignName(std::uint8_t align)
     }
 }
 
-// "<" and ">" would open tags in the page; nothing else is escaped.
+// "<" and ">" would open tags in the page; nothing else is escaped. Mapping
+// the text the stream is repeated or drawn from gives the same stream as
+// mapping the stream itself, for a fraction of the work.
 QString pageStream(const Bitmap24 &picture, const rImgInfo &info)
 {
-    QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
-    stream.replace(u'<', u'x');
-    stream.replace(u'>', u'x');
-    return stream;
+    QString source = info.CustomChar.isEmpty() ? CharSetOfMode(info.CharMode).toString() : info.CustomChar;
+    source.replace(u'<', u'x');
+    source.replace(u'>', u'x');
+    return BuildCharStream(picture.width(), picture.height(), info.CharMode, source);
 }
 
 void writePage(const QString &fileName, const QByteArray &page)

@@ -64,7 +64,8 @@ private:
     char *appendRow(char *out, int y)
     {
         const uchar *pixel = mPicture.constScanLine(y);
-        for (int x = 0; x < mPicture.width(); ++x, pixel += 3) {
+        const uchar *const rowEnd = pixel + 3 * qsizetype(mPicture.width());
+        for (; pixel != rowEnd; pixel += 3) {
             const TColor rgb = pixelColor(pixel);
             if (!mHaveColor || rgb != mLastColor) {
                 out = mHaveColor ? putText(out, kCloseOpen) : putText(out, kOpen);
@@ -73,8 +74,13 @@ private:
                 mLastColor = rgb;
                 mHaveColor = true;
             }
-            out = putChar(out, mStream[0]);
-            out = putChar(out, mStream[1]);
+            if ((mStream[0] | mStream[1]) < 0x80) {
+                out[0] = static_cast<char>(mStream[0]);
+                out[1] = static_cast<char>(mStream[1]);
+                out += 2;
+            } else {
+                out = putChar(putChar(out, mStream[0]), mStream[1]);
+            }
             mStream += 2;
         }
         *out++ = '\r';
