@@ -13,6 +13,12 @@ constexpr int kMaxGifSide = 65535; // sizes are stored in 16 bits
 
 int NearestLevel(int value) { return (value + kLevelStep / 2) / kLevelStep; }
 
+// The colour map's entry of the nearest levels.
+int Palette216Index(int red, int green, int blue)
+{
+    return NearestLevel(red) * 36 + NearestLevel(green) * 6 + NearestLevel(blue);
+}
+
 int WriteBytes(GifFileType *gif, const GifByteType *bytes, int count)
 {
     static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(bytes), count);
@@ -47,11 +53,6 @@ int WriteImage(GifFileType *gif, const Bitmap24 &rgb, const ColorMapObject *map)
     return 0;
 }
 } // namespace
-
-int Palette216Index(int red, int green, int blue)
-{
-    return NearestLevel(red) * 36 + NearestLevel(green) * 6 + NearestLevel(blue);
-}
 
 QByteArray EncodeGif216(const Bitmap24 &picture, const QString &nameForMessages)
 {

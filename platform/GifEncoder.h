@@ -10,6 +10,3 @@
 // own to the nearest levels, with no error diffusion. The colour map has
 // 256 entries, the 216 colours first.
 QByteArray EncodeGif216(const Bitmap24 &picture, const QString &nameForMessages);
-
-// The index in that colour map of the colour nearest to red, green, blue.
-int Palette216Index(int red, int green, int blue);

@@ -1,0 +1,197 @@
+#include "platform/GlmError.h"
+#include "platform/JpegFile.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+QString GoodFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/good/") + name.c_str(); }
+QString BadFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/bad/") + name.c_str(); }
+
+std::string TestName(const std::string &file)
+{
+    std::string name;
+    for (char c : file)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+// JPEG is lossy: a colour counts as right within a few steps a channel.
+::testing::AssertionResult Near(const Bitmap24 &picture, int x, int y, QColor expected, int tolerance = 6)
+{
+    const uchar *p = picture.constScanLine(y) + x * 3;
+    const QColor actual(p[0], p[1], p[2]);
+    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << actual.name().toStdString()
+                                         << ", not " << expected.name().toStdString();
+}
+
+QString ReadError(const QString &path)
+{
+    try {
+        ReadJpegFile(path);
+    } catch (const GlmError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+struct GoodJpeg {
+    std::string file;
+    bool gray;
+};
+
+class GoodJpegTest : public ::testing::TestWithParam<GoodJpeg> {};
+
+// Each file is 32 x 32 in four quarters: red, green, blue, white from the
+// top left; the gray one is 64 on the left and 192 on the right.
+TEST_P(GoodJpegTest, ReadsQuartersAs24BitRgb)
+{
+    const Bitmap24 picture = ReadJpegFile(GoodFile(GetParam().file));
+    ASSERT_EQ(picture.format(), QImage::Format_RGB888);
+    ASSERT_EQ(picture.size(), QSize(32, 32));
+    if (GetParam().gray) {
+        EXPECT_TRUE(Near(picture, 4, 4, QColor(64, 64, 64)));
+        EXPECT_TRUE(Near(picture, 27, 27, QColor(192, 192, 192)));
+        return;
+    }
+    EXPECT_TRUE(Near(picture, 4, 4, Qt::red));
+    EXPECT_TRUE(Near(picture, 27, 4, Qt::green));
+    EXPECT_TRUE(Near(picture, 4, 27, Qt::blue));
+    EXPECT_TRUE(Near(picture, 27, 27, Qt::white));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GoodJpegTest,
+    ::testing::Values(GoodJpeg{"baseline.jpg", false}, GoodJpeg{"progressive.jpg", false},
+        GoodJpeg{"baseline-no-end-marker.jpg", false}, GoodJpeg{"gray.jpg", true},
+        GoodJpeg{"cmyk-adobe.jpg", false}, GoodJpeg{"cmyk-no-adobe.jpg", false}, GoodJpeg{"ycck.jpg", false}),
+    [](const auto &info) { return TestName(info.param.file); });
+
+struct BadJpeg {
+    std::string file;
+    QString reason;
+};
+
+class BadJpegTest : public ::testing::TestWithParam<BadJpeg> {};
+
+TEST_P(BadJpegTest, FailsWithMessageNamingTheFile)
+{
+    const QString path = BadFile(GetParam().file);
+    ASSERT_TRUE(QFile::exists(path));
+    const QString message = ReadError(path);
+    EXPECT_TRUE(message.startsWith("Cannot read the picture \"" + path + "\": ")) << message.toStdString();
+    EXPECT_TRUE(message.contains(GetParam().reason)) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadJpegTest,
+    ::testing::Values(BadJpeg{"empty.jpg", "the file is empty"}, BadJpeg{"only-start-marker.jpg", "truncated"},
+        BadJpeg{"truncated.jpg", "truncated"}, BadJpeg{"bmp-named.jpg", "not a JPEG picture"},
+        BadJpeg{"huge-dimensions.jpg", "too large"}, BadJpeg{"zero-height.jpg", "no pixels"},
+        BadJpeg{"corrupt-scan.jpg", "damaged"}),
+    [](const auto &info) { return TestName(info.param.file); });
+
+TEST(JpegFile, ProgressiveFileCutShortFails)
+{
+    QFile file(GoodFile("progressive.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_THROW(ReadJpegData(bytes.left(bytes.size() * 2 / 3), "cut.jpg"), GlmError);
+}
+
+Bitmap24 Blocks()
+{
+    // Flat 16 x 16 blocks, so the lossy round trip keeps each colour.
+    Bitmap24 picture(48, 32, QImage::Format_RGB888);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white, Qt::black, QColor(200, 120, 40)};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 48; ++x)
+            picture.setPixelColor(x, y, colours[(y / 16) * 3 + x / 16]);
+    }
+    return picture;
+}
+
+// The marker segment that starts with 0xFF and code, or empty.
+QByteArray Segment(const QByteArray &file, uchar code)
+{
+    const qsizetype at = file.indexOf(QByteArray("\xFF") + char(code));
+    if (at < 0)
+        return {};
+    const int length = (uchar(file[at + 2]) << 8) | uchar(file[at + 3]);
+    return file.mid(at + 4, length - 2);
+}
+
+class JpegWriterTest : public ::testing::Test {
+protected:
+    QString path() const { return mDir.filePath("out.jpg"); }
+    QByteArray written() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir mDir;
+};
+
+TEST_F(JpegWriterTest, QtReaderReadsItBack)
+{
+    WriteJpegFile(Blocks(), path());
+    QImageReader reader(path(), "jpeg");
+    const QImage read = reader.read();
+    ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+    const Bitmap24 rgb = read.convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(rgb.size(), QSize(48, 32));
+    EXPECT_TRUE(Near(rgb, 8, 8, Qt::red));
+    EXPECT_TRUE(Near(rgb, 40, 8, Qt::blue));
+    EXPECT_TRUE(Near(rgb, 40, 24, QColor(200, 120, 40)));
+}
+
+TEST_F(JpegWriterTest, BaselineThreeComponentsQuality90)
+{
+    WriteJpegFile(Blocks(), path());
+    const QByteArray file = written();
+    const QByteArray frame = Segment(file, 0xC0); // baseline frame header
+    ASSERT_FALSE(frame.isEmpty());
+    EXPECT_TRUE(Segment(file, 0xC2).isEmpty()); // no progressive frame
+    EXPECT_EQ(uchar(frame[5]), 3);              // components
+    // Quality 90 scales the standard luminance table to 20 %: its first
+    // entry, 16, becomes 3.
+    const QByteArray tables = Segment(file, 0xDB);
+    ASSERT_GE(tables.size(), 65);
+    EXPECT_EQ(uchar(tables[1]), 3);
+}
+
+TEST_F(JpegWriterTest, OurReaderReadsItBack)
+{
+    WriteJpegFile(Blocks().convertToFormat(QImage::Format_RGB32), path());
+    const Bitmap24 read = ReadJpegFile(path());
+    ASSERT_EQ(read.size(), QSize(48, 32));
+    EXPECT_TRUE(Near(read, 24, 24, Qt::black));
+}
+
+TEST_F(JpegWriterTest, FailuresNameTheFile)
+{
+    const QString missingFolder = mDir.filePath("no-folder/out.jpg");
+    try {
+        WriteJpegFile(Blocks(), missingFolder);
+        FAIL() << "no error";
+    } catch (const GlmError &error) {
+        EXPECT_TRUE(error.message().startsWith("Cannot write the picture \"" + missingFolder + "\": "));
+    }
+    EXPECT_THROW(WriteJpegFile(Bitmap24(), path()), GlmError);
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(JpegWriterTest, PictureTooWideForJpegFailsWithoutWriting)
+{
+    EXPECT_THROW(WriteJpegFile(Bitmap24(70000, 1, QImage::Format_RGB888), path()), GlmError);
+    EXPECT_FALSE(QFile::exists(path()));
+}
+} // namespace
