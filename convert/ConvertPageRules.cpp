@@ -22,6 +22,15 @@ const FormatEntry &entry(FormatButton button)
 }
 } // namespace
 
+QStringView TrimLow(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= 32)
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    return text;
+}
+
 std::optional<FormatButton> FormatButtonFromName(const QString &name)
 {
     for (const FormatEntry &format : kFormats) {

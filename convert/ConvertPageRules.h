@@ -6,6 +6,10 @@
 
 // The plain rules behind the Image Convertor page's controls.
 
+// The class library's Trim: characters of code 32 and below (blanks and
+// control characters) go at both ends.
+QStringView TrimLow(QStringView text);
+
 // The four output-format buttons, numbered by their tags.
 enum class FormatButton { Html = 0, Ascii = 1, Rtf = 2, Bmp = 3 };
 

@@ -1,5 +1,6 @@
 #include "convert/ResizeRules.h"
 
+#include "convert/ConvertPageRules.h"
 #include "platform/GlmError.h"
 #include "platform/IntegerText.h"
 
@@ -7,16 +8,6 @@
 #include <cmath>
 
 namespace {
-// Trim as the class library does: every character of code 32 and below.
-QStringView trimmedLow(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= 32)
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back().unicode() <= 32)
-        text.chop(1);
-    return text;
-}
-
 // Keeps a result that no real picture reaches inside the 64-bit range, so
 // the truncation stays defined.
 std::int64_t truncated(double value)
@@ -60,7 +51,7 @@ std::optional<QString> ProportionalSizeText(SizeEdit edited, const QString &edit
 
 bool IsSizeMissing(const QString &text)
 {
-    const QStringView trimmed = trimmedLow(text);
+    const QStringView trimmed = TrimLow(text);
     return trimmed.isEmpty() || trimmed == u"0";
 }
 

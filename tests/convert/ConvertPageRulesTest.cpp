@@ -4,6 +4,14 @@
 
 namespace {
 
+TEST(ConvertPageRules, TrimDropsBlanksAndControlCharactersOnly)
+{
+    EXPECT_EQ(TrimLow(u" \t\r\n\x01 a b \x1f "), u"a b");
+    EXPECT_EQ(TrimLow(u"\x7f a"), u"\x7f a");
+    EXPECT_EQ(TrimLow(QString(QChar(0xA0)) + "a"), QString(QChar(0xA0)) + "a");
+    EXPECT_TRUE(TrimLow(u"   ").isEmpty());
+}
+
 TEST(ConvertPageRules, FormatNamesAreExact)
 {
     EXPECT_EQ(FormatButtonFromName(QStringLiteral("Html")), FormatButton::Html);
