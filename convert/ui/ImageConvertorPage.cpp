@@ -2,16 +2,354 @@
 
 #include "ui_ImageConvertorPage.h"
 
+#include "app/FontLists.h"
+#include "convert/ColorText.h"
+#include "convert/ConvertPageRules.h"
+#include "convert/ListCodes.h"
+#include "convert/ResizeRules.h"
+#include "convert/ScaleBitmap.h"
+#include "convert/SourceBitmap.h"
+#include "convert/ui/TfrmConvertImg.h"
+#include "convert/ui/TfrmResize.h"
+#include "platform/AppPath.h"
+#include "platform/GlmError.h"
+#include "platform/IniFile.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScopeGuard>
+
+namespace {
+const QString kSection = QStringLiteral("ConvertImage");
+const QString kStartPicture = QStringLiteral("c:\\sample.bmp");
+
+const QStringList kPictureFilters = {
+    QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.emf;*.wmf)"),
+    QStringLiteral("JPEG Image File (*.jpg)"),
+    QStringLiteral("JPEG Image File (*.jpeg)"),
+    QStringLiteral("Bitmaps (*.bmp)"),
+    QStringLiteral("Gif Image File (*.gif)"),
+    QStringLiteral("Icons (*.ico)"),
+    QStringLiteral("Enhanced Metafiles (*.emf)"),
+    QStringLiteral("Metafiles (*.wmf)"),
+};
+
+// A position outside the list leaves it without a selection.
+void selectIndex(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+QStringList items(const QComboBox *box)
+{
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list.append(box->itemText(i));
+    return list;
+}
+
+void setAllEnabled(std::initializer_list<QWidget *> widgets, bool enabled)
+{
+    for (QWidget *widget : widgets)
+        widget->setEnabled(enabled);
+}
+
+// A check moves the focus only to a control that can take it.
+void moveFocus(QWidget *widget)
+{
+    if (widget->isVisible() && widget->isEnabled())
+        widget->setFocus();
+}
+
+QString fontItemText(const QComboBox *box)
+{
+    return box->currentIndex() < 0 ? QString() : box->currentText();
+}
+} // namespace
+
 ImageConvertorPage::ImageConvertorPage(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::ImageConvertorPage>())
 {
     ui->setupUi(this);
+    mFormatGroup = new QButtonGroup(this);
+    for (QRadioButton *button : {ui->RBImgHtml, ui->RBImgAscii, ui->RBImgRtf, ui->RBImgBmp})
+        mFormatGroup->addButton(button, button->property("Tag").toInt());
+    // The switch runs when a button becomes checked, by the user or by code,
+    // never for a click on the button already checked.
+    connect(mFormatGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            SelectOutputFmt();
+    });
+    connect(ui->BtnBrowseImg, &QPushButton::clicked, this, &ImageConvertorPage::BtnBrowseImgClick);
+    connect(ui->BtnStartConvert, &QPushButton::clicked, this, &ImageConvertorPage::BtnStartConvertClick);
+    connect(ui->CBImgCharMode, &QComboBox::activated, this, &ImageConvertorPage::CBImgCharModeSelect);
+    connect(ui->SBImgItalic, &QToolButton::clicked, this, &ImageConvertorPage::TextArtStyleClicked);
+    connect(ui->SBImgBold, &QToolButton::clicked, this, &ImageConvertorPage::TextArtStyleClicked);
+    // Clicks anywhere on the swatch reach its frame.
+    ui->PanelColor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->ImgColor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->PanelColorBox->installEventFilter(this);
+    SetBGColor(StringToColor(QStringLiteral("clWhite")));
 }
 
 ImageConvertorPage::~ImageConvertorPage() = default;
 
 void ImageConvertorPage::SetIniFile(IniFile *ini) { mIni = ini; }
-void ImageConvertorPage::FillFontList() {}
-void ImageConvertorPage::LoadSettings(IniFile &) {}
-void ImageConvertorPage::SaveSettings(IniFile &) {}
-void ImageConvertorPage::ShowStartPicture() {}
+
+void ImageConvertorPage::SetEditorRunnerForTesting(EditorRunner runner)
+{
+    mEditorRunner = std::move(runner);
+}
+
+void ImageConvertorPage::FillFontList()
+{
+    ui->CBImgFontName->clear();
+    ui->CBImgFontName->addItems(GetFixedPitchFonts());
+    ui->CBImgFontName->setCurrentIndex(-1);
+}
+
+void ImageConvertorPage::SetOutputFmt(const QString &name)
+{
+    if (const auto format = FormatButtonFromName(name))
+        mFormatGroup->button(static_cast<int>(*format))->setChecked(true);
+}
+
+QString ImageConvertorPage::GetOutputFmt() const { return FormatButtonName(CheckedFormat()); }
+
+FormatButton ImageConvertorPage::CheckedFormat() const
+{
+    const int id = mFormatGroup->checkedId();
+    return id < 0 ? FormatButton::Html : static_cast<FormatButton>(id);
+}
+
+void ImageConvertorPage::SelectOutputFmt()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const FormatButton format = CheckedFormat();
+    EnableConvertOptions(format != FormatButton::Ascii);
+    if (format == FormatButton::Rtf) {
+        setAllEnabled({ui->Label3, ui->Label4, ui->Label5, ui->Label7, ui->PanelColorBox,
+                    ui->CBImgAlign, ui->EditPageTitle, ui->CBLineHeight}, false);
+    } else if (format == FormatButton::Bmp) {
+        setAllEnabled({ui->Label4, ui->Label5, ui->CBImgAlign, ui->EditPageTitle}, false);
+    }
+    if (FormatUsesFont(format))
+        RefillFontList(format);
+    CBImgCharModeSelect();
+}
+
+void ImageConvertorPage::EnableConvertOptions(bool enabled)
+{
+    const auto children = ui->GBHtmlOption->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        (*it)->setEnabled(enabled);
+}
+
+// Every switch selects the font stored at the last close, read afresh.
+void ImageConvertorPage::RefillFontList(FormatButton format)
+{
+    FillFontList();
+    const int stored = mIni ? mIni->ReadInteger(kSection, QStringLiteral("FontName"), 0) : 0;
+    ui->CBImgFontName->setCurrentIndex(StoredFontSelection(format, stored, ui->CBImgFontName->count()));
+}
+
+void ImageConvertorPage::CBImgCharModeSelect()
+{
+    const bool custom = ui->CBImgCharMode->currentIndex() == 0 && ui->CBImgCharMode->isEnabled();
+    setAllEnabled({ui->Label9, ui->EditCustomChar}, custom);
+}
+
+void ImageConvertorPage::SelectBGColor()
+{
+    if (!FileDialog::PickColor(this, mColorSelecter))
+        return;
+    SetBGColor(QColorToColor(mColorSelecter));
+}
+
+void ImageConvertorPage::SetBGColor(TColor color)
+{
+    mBGColor = color;
+    QPalette palette = ui->ImgColor->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(color));
+    ui->PanelColor->setPalette(palette);
+    ui->ImgColor->setPalette(palette);
+}
+
+bool ImageConvertorPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->PanelColorBox && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (ui->PanelColorBox->isEnabled() && mouse->button() == Qt::LeftButton
+            && ui->PanelColorBox->rect().contains(mouse->position().toPoint()))
+            SelectBGColor();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Rows in file order. Setting a selection, a pressed state or a text runs no
+// handler, so the format switch and the text-mode switch are run here.
+void ImageConvertorPage::LoadSettings(IniFile &ini)
+{
+    SetOutputFmt(ini.ReadString(kSection, QStringLiteral("OutputFmt"), QStringLiteral("Html")));
+    SelectOutputFmt();
+    const int courier = FindItemIndex(QStringLiteral("Courier New"), items(ui->CBImgFontName));
+    selectIndex(ui->CBImgFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), courier));
+    selectIndex(ui->CBImgFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 8));
+    ui->SBImgItalic->setChecked(ini.ReadBool(kSection, QStringLiteral("Italic"), false));
+    ui->SBImgBold->setChecked(ini.ReadBool(kSection, QStringLiteral("Bold"), false));
+    selectIndex(ui->CBLineHeight, ini.ReadInteger(kSection, QStringLiteral("LineHeight"), 7));
+    SetBGColor(StringToColor(ini.ReadString(kSection, QStringLiteral("BGColor"), QStringLiteral("clWhite"))));
+    selectIndex(ui->CBImgCharMode, ini.ReadInteger(kSection, QStringLiteral("CharMode"), 0));
+    CBImgCharModeSelect();
+    ui->EditCustomChar->setText(ini.ReadString(kSection, QStringLiteral("CustomChar"), QStringLiteral("Glyphmill")));
+    selectIndex(ui->CBImgAlign, ini.ReadInteger(kSection, QStringLiteral("Align"), 0));
+    ui->EditPageTitle->setText(ini.ReadString(kSection, QStringLiteral("PageTitle"), QString()));
+}
+
+void ImageConvertorPage::SaveSettings(IniFile &ini)
+{
+    ini.WriteString(kSection, QStringLiteral("OutputFmt"), GetOutputFmt());
+    ini.WriteInteger(kSection, QStringLiteral("FontName"), ui->CBImgFontName->currentIndex());
+    ini.WriteInteger(kSection, QStringLiteral("FontSize"), ui->CBImgFontSize->currentIndex());
+    ini.WriteBool(kSection, QStringLiteral("Italic"), ui->SBImgItalic->isChecked());
+    ini.WriteBool(kSection, QStringLiteral("Bold"), ui->SBImgBold->isChecked());
+    ini.WriteInteger(kSection, QStringLiteral("LineHeight"), ui->CBLineHeight->currentIndex());
+    ini.WriteString(kSection, QStringLiteral("BGColor"), ColorToString(mBGColor));
+    ini.WriteInteger(kSection, QStringLiteral("CharMode"), ui->CBImgCharMode->currentIndex());
+    ini.WriteString(kSection, QStringLiteral("CustomChar"), ui->EditCustomChar->text());
+    ini.WriteInteger(kSection, QStringLiteral("Align"), ui->CBImgAlign->currentIndex());
+    ini.WriteString(kSection, QStringLiteral("PageTitle"), ui->EditPageTitle->text());
+}
+
+void ImageConvertorPage::ShowStartPicture()
+{
+    ui->EditImagePath->setText(MapDrivePath(kStartPicture));
+    ShowPicture(LoadSourceBitmap());
+}
+
+Bitmap24 ImageConvertorPage::LoadSourceBitmap() const
+{
+    return ::LoadSourceBitmap(ui->EditImagePath->text());
+}
+
+// The preview shrinks a picture larger than its area, keeping proportions,
+// and shows a smaller one at its own size.
+void ImageConvertorPage::ShowPicture(const Bitmap24 &picture)
+{
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    const QSize area = ui->ImagePreview->size();
+    if (pixmap.width() > area.width() || pixmap.height() > area.height())
+        pixmap = pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ui->ImagePreview->setPixmap(pixmap);
+    ui->LabelImgWidth->setText(QStringLiteral("Width: %1").arg(picture.width()));
+    ui->LabelImgHeight->setText(QStringLiteral("Height: %1").arg(picture.height()));
+}
+
+// A file that cannot be read is reported at once; the picture shown before
+// stays, path and preview alike, so what is shown is what converts.
+void ImageConvertorPage::BtnBrowseImgClick()
+{
+    FileDialog::Request request;
+    request.title = QStringLiteral("Open");
+    request.filters = kPictureFilters;
+    request.filterIndex = 1;
+    request.fileName = TrimLow(ui->EditImagePath->text()).toString();
+    const FileDialog::Result chosen = FileDialog::Open(this, request);
+    if (!chosen.accepted)
+        return;
+    try {
+        const Bitmap24 picture = ::LoadSourceBitmap(chosen.fileName);
+        ui->EditImagePath->setText(chosen.fileName);
+        ShowPicture(picture);
+    } catch (const GlmError &error) {
+        MessageBox::ShowInformation(this, error.message());
+    }
+}
+
+void ImageConvertorPage::BtnStartConvertClick()
+{
+    // The first rendering lets events through once per row; a second click
+    // meanwhile must not start another conversion.
+    if (mConverting)
+        return;
+    try {
+        CheckStart();
+        StartConvert();
+    } catch (const GlmError &error) {
+        MessageBox::ShowInformation(this, error.message());
+    } catch (const std::exception &error) {
+        MessageBox::ShowInformation(this, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void ImageConvertorPage::CheckStart()
+{
+    if (TrimLow(ui->EditImagePath->text()).isEmpty()) {
+        moveFocus(ui->BtnBrowseImg);
+        throw GlmError(QStringLiteral("Please select an image!"));
+    }
+    if (!ui->RBImgAscii->isChecked() && ui->CBImgCharMode->currentIndex() == 0
+        && TrimLow(ui->EditCustomChar->text()).isEmpty()) {
+        moveFocus(ui->EditCustomChar);
+        throw GlmError(QStringLiteral("Please fill custom char!"));
+    }
+}
+
+void ImageConvertorPage::StartConvert()
+{
+    mConverting = true;
+    const auto done = qScopeGuard([this] { mConverting = false; });
+    const Bitmap24 source = LoadSourceBitmap();
+    rImgInfo info = FillImgInfo(source);
+    Bitmap24 scaled;
+    if (NeedsResizePrompt(source.width())) {
+        if (!AskResize(source, scaled))
+            return;
+        info.Bitmap = &scaled;
+    }
+    RunVisualEditor(info);
+}
+
+// Every field is taken whatever the format, from enabled and disabled
+// controls alike.
+rImgInfo ImageConvertorPage::FillImgInfo(const Bitmap24 &picture) const
+{
+    rImgInfo info;
+    info.OutputFmt = OutputFmtFromButton(CheckedFormat());
+    info.Bitmap = &picture;
+    info.FontName = fontItemText(ui->CBImgFontName);
+    info.FontSize = IntegerFromText(fontItemText(ui->CBImgFontSize));
+    info.Italic = ui->SBImgItalic->isChecked();
+    info.Bold = ui->SBImgBold->isChecked();
+    info.PageTitle = ui->EditPageTitle->text();
+    info.Align = AlignFromListIndex(ui->CBImgAlign->currentIndex());
+    info.BGColor = mBGColor;
+    info.LineHeight = LineHeightFromItemText(fontItemText(ui->CBLineHeight));
+    info.CharMode = CharModeFromListIndex(ui->CBImgCharMode->currentIndex());
+    info.CustomChar = ui->EditCustomChar->text();
+    return info;
+}
+
+// False when the prompt is not answered with OK; else the scaled picture.
+bool ImageConvertorPage::AskResize(const Bitmap24 &picture, Bitmap24 &scaled)
+{
+    TfrmResize prompt(window());
+    prompt.SetSourceSize(picture.width(), picture.height());
+    if (prompt.exec() != QDialog::Accepted)
+        return false;
+    scaled = ScaleBitmap(picture, prompt.ScaleFactor());
+    return true;
+}
+
+void ImageConvertorPage::RunVisualEditor(const rImgInfo &info)
+{
+    if (mEditorRunner)
+        return mEditorRunner(info);
+    auto editor = std::make_unique<TfrmConvertImg>(window(), this, mIni);
+    editor->CreateArt(info);
+    editor->exec();
+}

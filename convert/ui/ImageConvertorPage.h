@@ -1,12 +1,19 @@
 #pragma once
 
+#include "convert/rImgInfo.h"
+
+#include <QColor>
+#include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class IniFile;
+enum class FormatButton;
 namespace Ui { class ImageConvertorPage; }
 
-// The "Image Convertor" page of the main window.
+// The "Image Convertor" page of the main window: the source picture, the
+// output format and its options, and the start of a conversion.
 class ImageConvertorPage : public QWidget {
     Q_OBJECT
 public:
@@ -19,11 +26,50 @@ public:
     void SaveSettings(IniFile &ini);
     void ShowStartPicture();
 
+    // The settings file's names of the format buttons: "Html", "ASCII",
+    // "Rtf", "Bmp". An unknown name chooses nothing.
+    void SetOutputFmt(const QString &name);
+    QString GetOutputFmt() const;
+
+    // The background colour, as PanelColor and the swatch show it.
+    TColor BGColor() const { return mBGColor; }
+
+    // Test seam: runs instead of the Visual Editor with the finished record.
+    using EditorRunner = std::function<void(const rImgInfo &)>;
+    void SetEditorRunnerForTesting(EditorRunner runner);
+
 signals:
     // SBImgItalic or SBImgBold was clicked: the Text Art page renders again.
     void TextArtStyleClicked();
 
+public slots:
+    void BtnBrowseImgClick();
+    void SelectOutputFmt();
+    void CBImgCharModeSelect();
+    void SelectBGColor();
+    void BtnStartConvertClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    FormatButton CheckedFormat() const;
+    void EnableConvertOptions(bool enabled);
+    void RefillFontList(FormatButton format);
+    Bitmap24 LoadSourceBitmap() const;
+    void ShowPicture(const Bitmap24 &picture);
+    void CheckStart();
+    void StartConvert();
+    rImgInfo FillImgInfo(const Bitmap24 &picture) const;
+    bool AskResize(const Bitmap24 &picture, Bitmap24 &scaled);
+    void RunVisualEditor(const rImgInfo &info);
+    void SetBGColor(TColor color);
+
     std::unique_ptr<Ui::ImageConvertorPage> ui;
+    class QButtonGroup *mFormatGroup = nullptr;
     IniFile *mIni = nullptr;
+    TColor mBGColor = 0;
+    QColor mColorSelecter = Qt::black;    // the colour dialog's own, last confirmed
+    bool mConverting = false;
+    EditorRunner mEditorRunner;
 };
