@@ -76,6 +76,7 @@ private slots:
     void saveWritesCrLfLines();
     void saveCancelledWritesNothing();
     void saveFailureIsShown();
+    void beforeSizingStrokesChangeTheCanvasOnly();
 
 private:
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton);
@@ -415,6 +416,28 @@ void FreeDrawCanvasPageTest::saveFailureIsShown()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).kind, MessageBox::Shown::Error);
     QCOMPARE(shown.at(0).text, QStringLiteral("Unable to write to ") + path + '.');
+    QCOMPARE(Lines(), FreeDrawBlankLines(60, 20));
+}
+
+// Start-up stopped after choosing the pen: the designed image, no grid, no text.
+void FreeDrawCanvasPageTest::beforeSizingStrokesChangeTheCanvasOnly()
+{
+    page = std::make_unique<FreeDrawPage>();
+    page->CreatePenButtons();
+    image = page->findChild<FreeDrawImage *>(QStringLiteral("ImgFreeDraw"));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QImage white(377, 249, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QCOMPARE(Picture(), white);
+    ChoosePen('#');
+    Press(QPoint(100, 50));
+    Release(QPoint(100, 50));
+    QVERIFY(CellInked(Picture(), 11, 4));
+    QCOMPARE(Lines(), QStringList {QString()});
+
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnResizeCanvas")), Qt::LeftButton);
+    QCOMPARE(Picture().size(), QSize(540, 340));
     QCOMPARE(Lines(), FreeDrawBlankLines(60, 20));
 }
 
