@@ -218,6 +218,37 @@ TEST(AppendHtmlRows, MatchesTheTextRulesOnAColourfulPicture)
     }
 }
 
+// The template the program ships: every placeholder used, none left over,
+// and html, body, div, pre and Font open at its end, Font innermost.
+TEST(TemplateFile, UsesEveryPlaceholderAndLeavesTheRowsInsideThePre)
+{
+    const QStringList lines = ReadTemplateLines(GLYPHMILL_SOURCE_DIR "/resources/Template.html");
+    const QString text = lines.join(QString());
+    for (const char *placeholder : { "GLMFontName", "GLMFontSize", "GLMLineHeight", "GLMFontItalic",
+                                     "GLMFontBold", "GLMTitle", "GLMAlign", "GLMBGColor" })
+        EXPECT_TRUE(text.contains(QLatin1String(placeholder))) << placeholder;
+
+    rImgInfo info = fixtureInfo();
+    info.PageTitle = "Title";
+    const QString header = FillHtmlTemplate(lines, info);
+    EXPECT_FALSE(header.contains("GLM", Qt::CaseInsensitive));
+    EXPECT_TRUE(header.contains("<meta charset=\"utf-8\">"));
+
+    QStringList open;
+    const QRegularExpression tag("<(/?)([A-Za-z]+)[^>]*>");
+    for (auto it = tag.globalMatch(header); it.hasNext();) {
+        const auto match = it.next();
+        const QString name = match.captured(2).toLower();
+        if (name == "meta")
+            continue;
+        if (match.captured(1).isEmpty())
+            open.append(name);
+        else if (!open.isEmpty() && open.last() == name)
+            open.removeLast();
+    }
+    EXPECT_EQ(open.join(' ').toStdString(), "html body div pre font");
+}
+
 class BuildHtmlOutputTest : public ::testing::Test {
 protected:
     void SetUp() override

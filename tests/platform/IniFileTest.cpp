@@ -249,6 +249,24 @@ TEST_F(IniFileTest, FolderThatIsAFileCannotBeWritten)
     EXPECT_EQ(writeError(ini), "Unable to write to " + mDir.filePath("notafolder/ASCII.ini"));
 }
 
+TEST_F(IniFileTest, ReadOnlyFolderCannotBeWritten)
+{
+    store("[TextArt]\nSource=OLD\n");
+    if (geteuid() == 0) {
+        if (QProcess::execute("chattr", { "+i", mDir.path() }) != 0)
+            GTEST_SKIP() << "running as root and chattr +i is not available here";
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(mDir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QString message = writeError(mIni);
+    if (geteuid() == 0)
+        QProcess::execute("chattr", { "-i", mDir.path() });
+    else
+        QFile::setPermissions(mDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(message, "Unable to write to " + path());
+    EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=OLD\n"));
+}
+
 TEST_F(IniFileTest, ReadOnlyFileCannotBeWritten)
 {
     store("[TextArt]\nSource=OLD\n");
