@@ -1,0 +1,17 @@
+// Any bytes given to the reader end in a picture or in its error, never in
+// a crash, a hang or a huge allocation.
+#include "platform/BmpFile.h"
+#include "platform/GlmError.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    try {
+        (void)ReadBmpData(bytes, QStringLiteral("fuzz.bmp"));
+    } catch (const GlmError &) {
+    }
+    return 0;
+}
