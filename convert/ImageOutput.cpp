@@ -1,0 +1,104 @@
+#include "convert/ImageOutput.h"
+
+#include "convert/CharStream.h"
+#include "convert/ColorText.h"
+#include "convert/PairRowPainter.h"
+#include "platform/GlmError.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+const QString kMeasureFont = QStringLiteral("Courier New");
+
+int logicalDpi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+QImage newDrawing(QSize size, QColor background)
+{
+    // Text is drawn on 32 bits, where painting is fastest.
+    QImage drawing(size, QImage::Format_RGB32);
+    if (drawing.isNull())
+        throw GlmError(QStringLiteral("Not enough memory for a drawing of %1 x %2 pixels")
+                           .arg(size.width())
+                           .arg(size.height()));
+    drawing.fill(background);
+    return drawing;
+}
+
+void drawRows(QImage &drawing, const QFont &font, QColor background, const QString &stream,
+              const Bitmap24 &picture, int pitch, const ProgressFn &step)
+{
+    QPainter painter(&drawing);
+    PairRowPainter rows(painter, font, background);
+    const int rowLength = 2 * picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        rows.drawRow(stream.mid(rowLength * y, rowLength), picture.constScanLine(y), 2, y * pitch);
+        if (step)
+            step();
+    }
+}
+} // namespace
+
+int FontPixelSize(int points)
+{
+    // Rounded as the platform's MulDiv(points, dpi, 72) does.
+    return std::max(1, (points * logicalDpi() + 36) / 72);
+}
+
+void SetOutputFont(DrawingCanvas &canvas, QFont &richEditFont, const rImgInfo &info)
+{
+    if (info.OutputFmt == 1) {
+        canvas.Font.setFamily(kMeasureFont);
+        canvas.Font.setPixelSize(FontPixelSize(info.FontSize));
+    } else if (info.OutputFmt == 2) {
+        richEditFont.setFamily(kMeasureFont);
+        richEditFont.setPointSize(4);
+    }
+}
+
+int GetLineTextHeight(const QFont &font)
+{
+    return QFontMetrics(font).height();
+}
+
+void ApplyCanvasFont(DrawingCanvas &canvas, const rImgInfo &info)
+{
+    canvas.Font.setFamily(info.FontName);
+    canvas.Font.setPixelSize(FontPixelSize(info.FontSize));
+    canvas.Font.setBold(info.Bold);
+    canvas.Font.setItalic(info.Italic);
+}
+
+int RowPitch(int textHeight, int lineHeight)
+{
+    return std::max(1, textHeight + lineHeight);
+}
+
+QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, const Bitmap24 &picture,
+                    int lineHeight)
+{
+    const QString firstRow = stream.left(2 * picture.width());
+    return QSize(QFontMetrics(font).horizontalAdvance(firstRow) + 4,
+                 picture.height() * RowPitch(textHeight, lineHeight) + 4);
+}
+
+Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info,
+                          const ProgressFn &step)
+{
+    const Bitmap24 picture = source.format() == kBitmap24Format ? source : source.convertToFormat(kBitmap24Format);
+    const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
+    const int textHeight = GetLineTextHeight(canvas.Font);
+    canvas.BrushColor = info.BGColor;
+    ApplyCanvasFont(canvas, info);
+    const QColor background = ColorToQColor(canvas.BrushColor);
+    QImage drawing = newDrawing(SizeDrawImage(canvas.Font, textHeight, stream, picture, info.LineHeight), background);
+    drawRows(drawing, canvas.Font, background, stream, picture, RowPitch(textHeight, info.LineHeight), step);
+    return drawing.convertToFormat(kBitmap24Format);
+}

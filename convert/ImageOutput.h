@@ -1,0 +1,39 @@
+#pragma once
+
+#include "convert/DrawingCanvas.h"
+#include "convert/Progress.h"
+#include "convert/rImgInfo.h"
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+// A font size in points as the pixel height of its characters at the
+// screen's logical resolution, at least 1.
+int FontPixelSize(int points);
+
+// Before every rendering: for the picture output the canvas font becomes
+// "Courier New" at FontSize (bold and italic stay as they are); for RTF the
+// rich edit's own font becomes "Courier New" at 4 points; nothing otherwise.
+void SetOutputFont(DrawingCanvas &canvas, QFont &richEditFont, const rImgInfo &info);
+
+// The text height of a line in the font.
+int GetLineTextHeight(const QFont &font);
+
+// The canvas font becomes the chosen name, size, bold and italic.
+void ApplyCanvasFont(DrawingCanvas &canvas, const rImgInfo &info);
+
+// The distance between the tops of two rows. Small fonts with the most
+// negative line heights would give 0 or less, which holds no row: 1 then.
+int RowPitch(int textHeight, int lineHeight);
+
+// The drawing's size: the first row's width in the canvas font plus the two
+// 2-pixel margins, and H rows at the row pitch plus 4.
+QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, const Bitmap24 &picture,
+                    int lineHeight);
+
+// The picture output: each pixel's two characters in the pixel's colour on
+// BGColor, row y at (2, y * pitch); stepping once a row. Throws GlmError when
+// the drawing is too large to hold.
+Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &picture, const rImgInfo &info,
+                          const ProgressFn &step);

@@ -1,0 +1,83 @@
+#include "convert/PairRowPainter.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+QColor pixelColor(const uchar *pixels, int x)
+{
+    return QColor(pixels[3 * x], pixels[3 * x + 1], pixels[3 * x + 2]);
+}
+
+// Where each glyph starts, and after them where the row ends.
+QList<QPointF> glyphPlaces(const QList<QPointF> &advances)
+{
+    QList<QPointF> places;
+    places.reserve(advances.size() + 1);
+    qreal x = 0;
+    for (const QPointF &advance : advances) {
+        places.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    places.append(QPointF(x, 0));
+    return places;
+}
+} // namespace
+
+PairRowPainter::PairRowPainter(QPainter &painter, const QFont &font, QColor background)
+    : mPainter(painter), mFont(font), mMetrics(font), mRawFont(QRawFont::fromFont(font)),
+      mBackground(background), mAscent(QFontMetrics(font).ascent()), mHeight(QFontMetrics(font).height())
+{
+    mPainter.setFont(mFont);
+}
+
+void PairRowPainter::drawRow(const QString &row, const uchar *pixels, int left, int top)
+{
+    if (!drawGlyphs(row, pixels, left, top))
+        drawShaped(row, pixels, left, top);
+}
+
+void PairRowPainter::fillCells(qreal from, qreal to, int left, int top)
+{
+    const int x = qRound(from);
+    mPainter.fillRect(QRect(left + x, top, qRound(to) - x, mHeight), mBackground);
+}
+
+// The common case: every character has its own glyph in the font and the
+// row's advance is the sum of theirs (no kerning, no ligature), so the glyph
+// places are running sums. False when that does not hold.
+bool PairRowPainter::drawGlyphs(const QString &row, const uchar *pixels, int left, int top)
+{
+    const QList<quint32> glyphs = mRawFont.glyphIndexesForString(row);
+    if (glyphs.size() != row.size() || glyphs.contains(0u))
+        return false;
+    const QList<QPointF> places = glyphPlaces(mRawFont.advancesForGlyphIndexes(glyphs));
+    if (std::abs(places.last().x() - mMetrics.horizontalAdvance(row)) > 1.0 / 128)
+        return false;
+    QGlyphRun pair;
+    pair.setRawFont(mRawFont);
+    for (int x = static_cast<int>(row.size() / 2) - 1; x >= 0; --x) {
+        fillCells(places[2 * x].x(), places[2 * x + 2].x(), left, top);
+        pair.setGlyphIndexes(glyphs.mid(2 * x, 2));
+        pair.setPositions(places.mid(2 * x, 2));
+        mPainter.setPen(pixelColor(pixels, x));
+        mPainter.drawGlyphRun(QPointF(left, top + mAscent), pair);
+    }
+    return true;
+}
+
+// Any other font or text: each pair is shaped with the whole row as its
+// context and drawn at the advance of the characters before it.
+void PairRowPainter::drawShaped(const QString &row, const uchar *pixels, int left, int top)
+{
+    qreal next = mMetrics.horizontalAdvance(row);
+    for (int x = static_cast<int>(row.size() / 2) - 1; x >= 0; --x) {
+        const qreal place = mMetrics.horizontalAdvance(row, 2 * x);
+        fillCells(place, next, left, top);
+        mPainter.setPen(pixelColor(pixels, x));
+        mPainter.drawText(QPointF(left + place, top + mAscent), row.mid(2 * x, 2));
+        next = place;
+    }
+}

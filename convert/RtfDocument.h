@@ -1,0 +1,50 @@
+#pragma once
+
+#include "convert/Progress.h"
+#include "convert/rImgInfo.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <functional>
+#include <vector>
+
+// A colour run over the document's text, where a row of 2*W characters is
+// followed by a line break of two positions, so row y starts at y*(2*W+2).
+struct RtfRun {
+    int Start = 0;
+    int Length = 0;
+    TColor Color = 0;
+};
+
+// The RTF output as a model: the rows of characters, the colour runs that
+// cover them from the first position to the last, and the one font.
+struct RtfDocument {
+    QStringList Rows;
+    std::vector<RtfRun> Runs;
+    QString FontName;
+    int FontSize = 0;   // points
+    bool Bold = false;
+    bool Italic = false;
+
+    int RowLength() const { return Rows.isEmpty() ? 0 : static_cast<int>(Rows.first().size()); }
+    int TextLength() const { return static_cast<int>(Rows.size()) * (RowLength() + 2); }
+};
+
+// One piece of the text in order: part of a row, or a row's line break, with
+// the index of the run that colours it.
+struct RtfPiece {
+    std::size_t Run = 0;
+    QStringView Text;   // empty for a line break
+    bool LineBreak = false;
+};
+
+void ForEachRtfPiece(const RtfDocument &doc, const std::function<void(const RtfPiece &)> &visit);
+
+// Gives the whole document the chosen font name, size, bold and italic.
+void ApplyRtfFont(RtfDocument &doc, const rImgInfo &info);
+
+// The RTF output of a picture: its character stream as rows, each pixel's two
+// characters in the pixel's colour, equal neighbours (across row ends too)
+// sharing one run; stepping once a row.
+RtfDocument BuildRtfOutput(const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "convert/RtfDocument.h"
+
+#include <QByteArray>
+#include <QFont>
+
+class QTextDocument;
+
+// The RTF text of a document: one font, a colour table of the colours used,
+// one paragraph a row, a colour change per run. Pure ASCII: characters above
+// 127 are written as \uN with a "?" for readers that skip it.
+QByteArray WriteRtf(const RtfDocument &doc);
+
+// Fills a rich-text document with the rows, each run in its colour, all in
+// the given font; every row, the last one too, ends with a paragraph break.
+void FillTextDocument(QTextDocument &doc, const RtfDocument &rtf, const QFont &font);
+
+// The font a document's text is shown in: its name, size in points, bold
+// and italic.
+QFont RtfDocumentFont(const RtfDocument &doc);

@@ -1,0 +1,318 @@
+#include "convert/ImageOutput.h"
+
+#include "convert/CharStream.h"
+#include "convert/ColorText.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Green = qRgb(0, 255, 0);
+constexpr QRgb Blue = qRgb(0, 0, 255);
+
+Bitmap24 pictureOf(int width, int height, std::initializer_list<QRgb> pixels)
+{
+    Bitmap24 picture = NewBitmap24(width, height);
+    int i = 0;
+    for (QRgb rgb : pixels) {
+        picture.setPixel(i % width, i / width, rgb);
+        ++i;
+    }
+    return picture;
+}
+
+// Eighteen pixels, no two neighbours alike.
+Bitmap24 colourful()
+{
+    return pictureOf(6, 3, {Red, Green, Blue, qRgb(20, 20, 20), qRgb(200, 100, 0), qRgb(0, 100, 200),
+                            Blue, Green, Red, qRgb(90, 0, 90), qRgb(20, 20, 20), qRgb(0, 100, 200),
+                            qRgb(0, 0, 0), qRgb(10, 128, 0), qRgb(0, 0, 55), qRgb(20, 20, 20), Red, Blue});
+}
+
+rImgInfo imageInfo(const QString &font, int size, const QString &text)
+{
+    rImgInfo info;
+    info.OutputFmt = 1;
+    info.FontName = font;
+    info.FontSize = size;
+    info.CustomChar = text;
+    info.BGColor = 0x00FFFFFF;
+    return info;
+}
+
+QFont chosenFont(const rImgInfo &info, QFont::StyleStrategy strategy)
+{
+    QFont font(info.FontName);
+    font.setPixelSize(FontPixelSize(info.FontSize));
+    font.setBold(info.Bold);
+    font.setItalic(info.Italic);
+    font.setStyleStrategy(strategy);
+    return font;
+}
+
+int courierHeight(int size)
+{
+    QFont measure("Courier New");
+    measure.setPixelSize(FontPixelSize(size));
+    return QFontMetrics(measure).height();
+}
+
+Bitmap24 render(const Bitmap24 &picture, const rImgInfo &info, QFont::StyleStrategy strategy = QFont::PreferDefault,
+                int *steps = nullptr)
+{
+    DrawingCanvas canvas;
+    canvas.Font.setStyleStrategy(strategy);
+    QFont richEdit;
+    SetOutputFont(canvas, richEdit, info);
+    return BuildImageOutput(canvas, picture, info, [steps] {
+        if (steps)
+            ++*steps;
+    });
+}
+
+QImage blankDrawing(const QFont &font, const QString &firstRow, int rows, int pitch, QColor background)
+{
+    QImage drawing(QFontMetrics(font).horizontalAdvance(firstRow) + 4, rows * pitch + 4, QImage::Format_RGB32);
+    drawing.fill(background);
+    return drawing;
+}
+
+// The drawing as the system first drew it: each row W times, from its whole
+// length down to its first pair, each draw in the colour of its last pixel
+// with its character cells painted in the background colour.
+QImage drawnRowByRow(const Bitmap24 &picture, const rImgInfo &info)
+{
+    const int w = 2 * picture.width();
+    const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
+    const QFont font = chosenFont(info, QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const int pitch = courierHeight(info.FontSize) + info.LineHeight;
+    const QColor background = ColorToQColor(info.BGColor);
+    QImage drawing = blankDrawing(font, stream.left(w), picture.height(), pitch, background);
+    QPainter painter(&drawing);
+    painter.setFont(font);
+    for (int y = 0; y < picture.height(); ++y) {
+        const QString row = stream.mid(w * y, w);
+        for (int x = picture.width() - 1; x >= 0; --x) {
+            const QString prefix = row.left(2 * x + 2);
+            const int width = qRound(QFontMetricsF(font).horizontalAdvance(prefix));
+            painter.fillRect(QRect(2, y * pitch, width, metrics.height()), background);
+            painter.setPen(picture.pixelColor(x, y));
+            painter.drawText(QPointF(2, y * pitch + metrics.ascent()), prefix);
+        }
+    }
+    painter.end();
+    return drawing.convertToFormat(kBitmap24Format);
+}
+
+// Each row drawn at once in one colour, its character cells painted in the
+// background colour.
+QImage drawnInOneColour(const Bitmap24 &picture, const rImgInfo &info, QColor color)
+{
+    const int w = 2 * picture.width();
+    const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
+    const QFont font = chosenFont(info, QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const int pitch = courierHeight(info.FontSize) + info.LineHeight;
+    const QColor background = ColorToQColor(info.BGColor);
+    QImage drawing = blankDrawing(font, stream.left(w), picture.height(), pitch, background);
+    QPainter painter(&drawing);
+    painter.setFont(font);
+    painter.setPen(color);
+    for (int y = 0; y < picture.height(); ++y) {
+        const QString row = stream.mid(w * y, w);
+        painter.fillRect(QRect(2, y * pitch, metrics.horizontalAdvance(row), metrics.height()), background);
+        painter.drawText(QPointF(2, y * pitch + metrics.ascent()), row);
+    }
+    painter.end();
+    return drawing.convertToFormat(kBitmap24Format);
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+TEST(FontPixelSize, PointsAtTheScreenResolutionRoundedAndAtLeastOne)
+{
+    ASSERT_EQ(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 96);
+    const int cases[][2] = {{1, 1}, {8, 11}, {10, 13}, {14, 19}, {0, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FontPixelSize(c[0]), c[1]) << c[0] << " points";
+}
+
+TEST(SetOutputFont, PreparesOnlyTheFontOfTheFormat)
+{
+    for (int format = 0; format <= 3; ++format) {
+        DrawingCanvas canvas;
+        canvas.Font = QFont("DejaVu Serif");
+        canvas.Font.setPixelSize(30);
+        canvas.Font.setBold(true);
+        QFont richEdit("DejaVu Serif", 20);
+        rImgInfo info = imageInfo("Liberation Mono", 14, "ab");
+        info.OutputFmt = format;
+        SetOutputFont(canvas, richEdit, info);
+        EXPECT_EQ(canvas.Font.family(), format == 1 ? "Courier New" : "DejaVu Serif") << format;
+        EXPECT_EQ(canvas.Font.pixelSize(), format == 1 ? 19 : 30) << format;
+        EXPECT_TRUE(canvas.Font.bold()) << format;
+        EXPECT_EQ(richEdit.family(), format == 2 ? "Courier New" : "DejaVu Serif") << format;
+        EXPECT_EQ(richEdit.pointSize(), format == 2 ? 4 : 20) << format;
+    }
+}
+
+TEST(BuildImageOutput, DrawsWhatDrawingEachRowFromTheRightDraws)
+{
+    // Liberation Sans kerns "AV" and "To", so its pairs are placed by shaping
+    // the whole row.
+    const struct {
+        const char *font;
+        int size;
+        int lineHeight;
+        const char *text;
+    } cases[] = {
+        {"Liberation Mono", 1, 0, "MW|il_{AVWAfi"},   {"Liberation Mono", 8, 0, "MW|il_{AVWAfi"},
+        {"Courier New", 12, -7, "MW|il_{AVWAfi"},     {"DejaVu Sans Mono", 4, 3, "MW|il_{AVWAfi"},
+        {"DejaVu Sans Mono", 10, -2, "MW|il_{AVWAfi"}, {"DejaVu Sans Mono", 14, 7, "MW|il_{AVWAfi"},
+        {"Liberation Sans", 12, 0, "AV||To||"},
+    };
+    for (const auto &c : cases) {
+        for (int style = 0; style < 4; ++style) {
+            rImgInfo info = imageInfo(c.font, c.size, c.text);
+            info.LineHeight = c.lineHeight;
+            info.Bold = style & 1;
+            info.Italic = style & 2;
+            EXPECT_EQ(differingPixels(render(colourful(), info, QFont::NoAntialias), drawnRowByRow(colourful(), info)), 0)
+                << c.font << " " << c.size << " line height " << c.lineHeight << " style " << style;
+        }
+    }
+}
+
+TEST(BuildImageOutput, OneColourPictureEqualsOneDrawOfEachRow)
+{
+    for (const char *font : {"Liberation Mono", "DejaVu Sans Mono"}) {
+        rImgInfo info = imageInfo(font, 12, "AVAW|o.|");
+        info.BGColor = 0x00C0C0C0;
+        const Bitmap24 picture = pictureOf(5, 2, {Blue, Blue, Blue, Blue, Blue, Blue, Blue, Blue, Blue, Blue});
+        EXPECT_EQ(differingPixels(render(picture, info, QFont::NoAntialias), drawnInOneColour(picture, info, Blue)), 0)
+            << font;
+    }
+}
+
+TEST(BuildImageOutput, EachPairShowsOnlyItsOwnColourOnTheBackground)
+{
+    rImgInfo info = imageInfo("Liberation Mono", 14, "MM");
+    info.BGColor = 0; // black, so a pixel of a pure-channel pair holds no other channel
+    const Bitmap24 drawing = render(pictureOf(3, 1, {Red, Green, Blue}), info);
+    QFont font = chosenFont(info, QFont::PreferDefault);
+    const QFontMetricsF metrics(font);
+    const QRgb colours[] = {Red, Green, Blue};
+    for (int pair = 0; pair < 3; ++pair) {
+        const int from = 2 + qCeil(metrics.horizontalAdvance("MM") * pair);
+        const int to = 2 + qFloor(metrics.horizontalAdvance("MM") * (pair + 1));
+        int full = 0;
+        for (int y = 0; y < drawing.height(); ++y) {
+            for (int x = from; x < to; ++x) {
+                const QRgb pixel = drawing.pixel(x, y);
+                ASSERT_EQ(pixel & ~colours[pair] & 0xFFFFFF, 0u) << "pair " << pair << " at " << x << "," << y;
+                full += pixel == colours[pair];
+            }
+        }
+        EXPECT_GT(full, 10) << "pair " << pair;
+    }
+}
+
+TEST(BuildImageOutput, SizeAndMarginsFollowTheFirstRowAndTheCourierHeight)
+{
+    // The chosen font is lower than Courier New, yet rows are Courier New apart.
+    rImgInfo info = imageInfo("DejaVu Math TeX Gyre", 14, "MMMMMMMM");
+    info.BGColor = 0x0000FFFF; // yellow
+    const QFont font = chosenFont(info, QFont::PreferDefault);
+    ASSERT_NE(QFontMetrics(font).height(), courierHeight(14));
+    int steps = 0;
+    const Bitmap24 drawing = render(pictureOf(4, 2, {Red, Red, Red, Red, Blue, Blue, Blue, Blue}), info,
+                                    QFont::PreferDefault, &steps);
+    EXPECT_EQ(drawing.format(), kBitmap24Format);
+    EXPECT_EQ(drawing.width(), QFontMetrics(font).horizontalAdvance("MMMMMMMM") + 4);
+    EXPECT_EQ(drawing.height(), 2 * courierHeight(14) + 4);
+    EXPECT_EQ(steps, 2);
+    const QRgb yellow = qRgb(255, 255, 0);
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x : {0, 1, drawing.width() - 2, drawing.width() - 1})
+            EXPECT_EQ(drawing.pixel(x, y), yellow) << x << "," << y;
+    }
+    for (int y = drawing.height() - 4; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x)
+            ASSERT_EQ(drawing.pixel(x, y), yellow) << x << "," << y;
+    }
+}
+
+TEST(BuildImageOutput, LineHeightChangesThePitch)
+{
+    const struct {
+        int size;
+        int lineHeight;
+        int pitch;
+    } cases[] = {
+        {10, 0, courierHeight(10)},
+        {10, 7, courierHeight(10) + 7},
+        {10, -7, courierHeight(10) - 7},
+        // Too small a font for the line height: rows one pixel apart.
+        {1, -7, 1},
+        {1, -1, 1},
+    };
+    for (const auto &c : cases) {
+        rImgInfo info = imageInfo("Liberation Mono", c.size, "ab");
+        info.LineHeight = c.lineHeight;
+        EXPECT_EQ(render(pictureOf(1, 3, {}), info).height(), 3 * c.pitch + 4)
+            << c.size << " points, line height " << c.lineHeight;
+    }
+}
+
+TEST(BuildImageOutput, EmptyPictureGivesFourByFourOfBackground)
+{
+    rImgInfo info = imageInfo("Liberation Mono", 10, "ab");
+    info.BGColor = 0x00800000; // navy
+    int steps = 0;
+    const Bitmap24 drawing = render(Bitmap24(), info, QFont::PreferDefault, &steps);
+    ASSERT_EQ(drawing.size(), QSize(4, 4));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(drawing.pixel(x, y), qRgb(0, 0, 128));
+    }
+    EXPECT_EQ(steps, 0);
+}
+
+TEST(BuildImageOutput, SystemColourBackgroundUsesItsCurrentValue)
+{
+    rImgInfo info = imageInfo("Liberation Mono", 10, "ab");
+    info.BGColor = 0xFF00000F; // the button face colour
+    const Bitmap24 drawing = render(Bitmap24(), info);
+    EXPECT_EQ(drawing.pixelColor(0, 0), ColorToQColor(0xFF00000F));
+}
+
+TEST(BuildImageOutput, CanvasKeepsTheChosenFontAndBackground)
+{
+    DrawingCanvas canvas;
+    QFont richEdit;
+    rImgInfo info = imageInfo("DejaVu Sans Mono", 9, "ab");
+    info.Bold = true;
+    info.BGColor = 0x00FF0000;
+    SetOutputFont(canvas, richEdit, info);
+    BuildImageOutput(canvas, pictureOf(1, 1, {Red}), info, {});
+    EXPECT_EQ(canvas.Font.family(), "DejaVu Sans Mono");
+    EXPECT_TRUE(canvas.Font.bold());
+    EXPECT_FALSE(canvas.Font.italic());
+    EXPECT_EQ(canvas.BrushColor, 0x00FF0000u);
+}
+} // namespace

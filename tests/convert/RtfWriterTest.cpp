@@ -1,0 +1,206 @@
+#include "convert/RtfWriter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr QRgb A = qRgb(200, 10, 10);
+constexpr QRgb B = qRgb(10, 200, 10);
+constexpr QRgb C = qRgb(10, 10, 200);
+
+Bitmap24 pictureOf(int width, int height, std::initializer_list<QRgb> pixels)
+{
+    Bitmap24 picture = NewBitmap24(width, height);
+    int i = 0;
+    for (QRgb rgb : pixels) {
+        picture.setPixel(i % width, i / width, rgb);
+        ++i;
+    }
+    return picture;
+}
+
+RtfDocument twoByTwo(const QString &customText)
+{
+    rImgInfo info;
+    info.OutputFmt = 2;
+    info.CustomChar = customText;
+    info.FontName = "Liberation Mono";
+    info.FontSize = 10;
+    info.Bold = true;
+    return BuildRtfOutput(pictureOf(2, 2, {A, B, B, C}), info, {});
+}
+
+// One row, one run: what the writer makes of the text.
+QByteArray bodyOf(const QString &row)
+{
+    RtfDocument doc;
+    doc.Rows = {row};
+    doc.Runs = {{0, static_cast<int>(row.size()) + 2, 0}};
+    const QByteArray rtf = WriteRtf(doc);
+    const QByteArray start = "\\cf1 ";
+    const qsizetype from = rtf.indexOf(start) + start.size();
+    return rtf.mid(from, rtf.indexOf("\\par\n", from) - from);
+}
+
+struct ColoredText {
+    QString color;
+    QString text;
+    bool operator==(const ColoredText &) const = default;
+};
+
+void PrintTo(const ColoredText &t, std::ostream *os)
+{
+    *os << t.color.toStdString() << " '" << t.text.toStdString() << "'";
+}
+
+QString decodeEntities(QString html)
+{
+    static const QRegularExpression number(QStringLiteral("&#(\\d+);"));
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch &m : number.globalMatch(html)) {
+        out += html.mid(last, m.capturedStart() - last) + QChar(char16_t(m.captured(1).toUInt()));
+        last = m.capturedEnd();
+    }
+    return out + html.mid(last);
+}
+
+// The coloured pieces of text an independent RTF reader finds in the file.
+std::vector<ColoredText> readBackWithUnrtf(const QByteArray &rtf, QString *html)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("art.rtf");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rtf);
+    file.close();
+    QProcess unrtf;
+    unrtf.start("unrtf", {"--html", path});
+    EXPECT_TRUE(unrtf.waitForFinished(30000)) << "unrtf is needed (scripts/setup.sh installs it)";
+    *html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    static const QRegularExpression font(QStringLiteral("<font color=\"(#[0-9a-f]{6})\">(.*?)</font>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    std::vector<ColoredText> pieces;
+    for (const QRegularExpressionMatch &m : font.globalMatch(*html))
+        pieces.push_back({m.captured(1), decodeEntities(m.captured(2))});
+    return pieces;
+}
+
+TEST(WriteRtf, MatchesTheGoldenFile)
+{
+    QFile golden(GLYPHMILL_SOURCE_DIR "/tests/convert/data/two-by-two.rtf");
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(WriteRtf(twoByTwo(QString::fromUtf8("a{\\é"))).toStdString(), golden.readAll().toStdString());
+}
+
+TEST(WriteRtf, EscapesWhatRtfWouldReadAsMarkup)
+{
+    const struct {
+        QString row;
+        QByteArray rtf;
+    } cases[] = {
+        {"a{b}c", "a\\{b\\}c"},
+        {"\\\\", "\\\\\\\\"},
+        {QString::fromUtf8("é"), "\\u233?"},
+        {QString::fromUtf8("éb{"), "\\u233?{}b\\{"},
+        {QString::fromUtf8("é{"), "\\u233?\\{"},
+        {QString::fromUtf8("中"), "\\u20013?"},
+        {QString(QChar(0x7FFF)) + QChar(0x8000), "\\u32767?\\u-32768?"},
+        {QString::fromUtf8("Ａ"), "\\u-223?"},
+        {QString::fromUtf8("😀"), "\\u-10179?\\u-8704?"},
+        {"\t", "\\tab "},
+        {QString(QChar(0x01)), "\\'01"},
+        {" ~", " ~"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(bodyOf(c.row).toStdString(), c.rtf.toStdString()) << c.row.toStdString();
+}
+
+TEST(WriteRtf, NamesFontSizeAndStyle)
+{
+    RtfDocument doc = twoByTwo("ab");
+    doc.FontName = "DejaVu Sans Mono";
+    doc.FontSize = 7;
+    doc.Bold = false;
+    doc.Italic = true;
+    const QByteArray rtf = WriteRtf(doc);
+    EXPECT_TRUE(rtf.contains("{\\fonttbl{\\f0\\fmodern\\fcharset0 DejaVu Sans Mono;}}"));
+    EXPECT_TRUE(rtf.contains("\n\\pard\\plain\\f0\\fs14\\i\n"));
+}
+
+TEST(WriteRtf, ColourTableHoldsEachUsedColourOnce)
+{
+    const QByteArray rtf = WriteRtf(twoByTwo("ab"));
+    EXPECT_TRUE(rtf.contains("{\\colortbl ;\\red200\\green10\\blue10;\\red10\\green200\\blue10;"
+                             "\\red10\\green10\\blue200;}"));
+    EXPECT_EQ(rtf.count("\\cf"), 3);
+    EXPECT_EQ(rtf.count("\\par\n"), 2);
+}
+
+TEST(WriteRtf, UnrtfReadsTheRunsColoursAndFont)
+{
+    QString html;
+    const auto pieces = readBackWithUnrtf(WriteRtf(twoByTwo(QString::fromUtf8("a{\\中"))), &html);
+    const std::vector<ColoredText> expected = {
+        {"#c80a0a", "a{"},
+        {"#0ac80a", QString::fromUtf8("\\中<br>\na{")},
+        {"#0a0ac8", QString::fromUtf8("\\中<br>\n")},
+    };
+    EXPECT_EQ(pieces, expected) << html.toStdString();
+    EXPECT_TRUE(html.contains("<font face=\"Liberation Mono\">")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<b>")) << html.toStdString();
+    EXPECT_FALSE(html.contains("<i>")) << html.toStdString();
+}
+
+TEST(WriteRtf, UnrtfReadsOneColourPictureAsOneRun)
+{
+    rImgInfo info;
+    info.CustomChar = QString::fromUtf8("Ａb");
+    info.FontName = "Liberation Mono";
+    info.FontSize = 8;
+    QString html;
+    const auto pieces = readBackWithUnrtf(WriteRtf(BuildRtfOutput(pictureOf(2, 2, {A, A, A, A}), info, {})), &html);
+    const std::vector<ColoredText> expected = {
+        {"#c80a0a", QString::fromUtf8("ＡbＡb<br>\nＡbＡb<br>\n")},
+    };
+    EXPECT_EQ(pieces, expected) << html.toStdString();
+}
+
+TEST(FillTextDocument, ShowsRowsAsParagraphsWithRunColoursInTheFont)
+{
+    QTextDocument text;
+    QFont font("DejaVu Sans Mono", 9);
+    font.setItalic(true);
+    FillTextDocument(text, twoByTwo("abcd"), font);
+    EXPECT_EQ(text.toPlainText(), "abcd\nabcd\n");
+    const QColor expected[2][4] = {{A, A, B, B}, {B, B, C, C}};
+    QTextBlock block = text.begin();
+    for (int row = 0; row < 2; ++row, block = block.next()) {
+        for (const QTextLayout::FormatRange &range : block.textFormats()) {
+            for (int i = range.start; i < range.start + range.length; ++i) {
+                EXPECT_EQ(range.format.foreground().color(), expected[row][i]) << "row " << row << " char " << i;
+                EXPECT_EQ(range.format.font().family(), "DejaVu Sans Mono");
+                EXPECT_TRUE(range.format.font().italic());
+            }
+        }
+    }
+}
+
+TEST(RtfDocumentFont, CarriesNameSizeAndStyle)
+{
+    RtfDocument doc;
+    doc.FontName = "Liberation Mono";
+    doc.FontSize = 12;
+    doc.Bold = true;
+    const QFont font = RtfDocumentFont(doc);
+    EXPECT_EQ(font.family(), "Liberation Mono");
+    EXPECT_EQ(font.pointSize(), 12);
+    EXPECT_TRUE(font.bold());
+    EXPECT_FALSE(font.italic());
+}
+} // namespace
