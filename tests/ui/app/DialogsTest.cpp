@@ -1,0 +1,157 @@
+#include "app/ui/StartWithSplash.h"
+#include "app/ui/TfrmAbout.h"
+#include "app/ui/TfrmMain.h"
+#include "app/ui/TfrmSplash.h"
+#include "platform/AppPath.h"
+#include "platform/GlmError.h"
+#include "platform/ShellOpen.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QList<TfrmSplash *> splashes()
+{
+    QList<TfrmSplash *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *splash = qobject_cast<TfrmSplash *>(widget))
+            found.append(splash);
+    }
+    return found;
+}
+
+struct SplashSeen {
+    bool visible = false;
+    bool buttonEnabled = true;
+    QString buttonText;
+};
+
+SplashSeen lookAtSplash()
+{
+    SplashSeen seen;
+    const auto list = splashes();
+    if (list.size() != 1)
+        return seen;
+    const auto *button = list[0]->findChild<QPushButton *>("Button1");
+    seen = {list[0]->isVisible(), button->isEnabled(), button->text()};
+    return seen;
+}
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs check on the about box once its modal loop runs, then closes it.
+    void withAboutBox(TfrmMain &window, const std::function<void(TfrmAbout &)> &check)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *about = qobject_cast<TfrmAbout *>(QApplication::activeModalWidget());
+            if (about) {
+                seen = true;
+                check(*about);
+                QTest::keyClick(about, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(window.findChild<QLabel *>("ImgAbout"), Qt::LeftButton);
+        QVERIFY(seen);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MessageBox::StartCapture();
+        ShellOpen::StartCapture();
+    }
+
+    void splashIsShownWhileTheWindowIsMadeAndGoneAfter()
+    {
+        SplashSeen seen;
+        auto window = StartWithSplash([&] {
+            seen = lookAtSplash();
+            return std::make_unique<QWidget>();
+        });
+        QVERIFY(window);
+        QVERIFY(seen.visible);
+        QVERIFY(!seen.buttonEnabled);
+        QCOMPARE(seen.buttonText, QString("Starting up..."));
+        QVERIFY(splashes().isEmpty());
+    }
+
+    void splashIsGoneAlsoWhenTheWindowCannotBeMade()
+    {
+        bool thrown = false;
+        try {
+            StartWithSplash([]() -> std::unique_ptr<QWidget> { throw GlmError("Out of resources"); });
+        } catch (const GlmError &) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        QVERIFY(splashes().isEmpty());
+    }
+
+    void aboutBoxShowsTheProductDetails()
+    {
+        QTemporaryDir dir;
+        SetAppPathForTesting(dir.path());
+        TfrmMain window;
+        withAboutBox(window, [](TfrmAbout &about) {
+            QCOMPARE(about.windowTitle(), QString("frmAbout"));
+            QCOMPARE(about.size(), QSize(292, 206));
+            QCOMPARE(about.findChild<QLabel *>("LabelVersion")->text(), QString("Version: 3.2.3"));
+            auto *mail = about.findChild<QLineEdit *>("Edit1");
+            QCOMPARE(mail->text(), QString("support@glyphmill.example"));
+            QVERIFY(mail->isReadOnly());
+            QCOMPARE(about.findChild<QLabel *>("Label2")->text(), QString("www.glyphmill.example"));
+            QVERIFY(about.findChild<QPushButton *>("Button1")->isDefault());
+        });
+        QVERIFY(window.findChildren<TfrmAbout *>().isEmpty());   // freed once closed
+        SetAppPathForTesting({});
+    }
+
+    void webLinkStartsTheBrowserWithTheProductPageAndTheBoxStaysOpen()
+    {
+        QTemporaryDir dir;
+        SetAppPathForTesting(dir.path());
+        TfrmMain window;
+        withAboutBox(window, [](TfrmAbout &about) {
+            QTest::mouseClick(about.findChild<QLabel *>("Label2"), Qt::LeftButton);
+            const auto requests = ShellOpen::TakeRequests();
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests[0].kind, ShellOpen::Request::Program);
+            QCOMPARE(requests[0].target, QString("x-www-browser"));
+            QCOMPARE(requests[0].arguments, QStringList {"http://www.glyphmill.example/index.php?from=software"});
+            QVERIFY(about.isVisible());
+        });
+        SetAppPathForTesting({});
+    }
+
+    void okAndEnterCloseTheAboutBox_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("OK clicked") << false;
+        QTest::newRow("Enter") << true;
+    }
+
+    void okAndEnterCloseTheAboutBox()
+    {
+        QFETCH(bool, enter);
+        TfrmAbout about(nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        if (enter)
+            QTest::keyClick(&about, Qt::Key_Return);
+        else
+            QTest::mouseClick(about.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+        QVERIFY(!about.isVisible());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"

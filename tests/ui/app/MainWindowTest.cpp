@@ -1,0 +1,277 @@
+#include "app/ui/GlmApplication.h"
+#include "app/ui/TfrmMain.h"
+#include "platform/AppPath.h"
+#include "platform/GlmError.h"
+#include "platform/ShellOpen.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+const QStringList AllSteps = {"ImgBtn4", "IniFile", "TextArtFontList", "ImageFontList",
+                              "CreatePenButtons", "LoadSettings", "SizeCanvas", "DrawCanvasGrid",
+                              "FillFreeDrawText", "CreateTextArt", "PenCursor", "EraserCursor",
+                              "CreateOutputFolder", "ShowStartPicture"};
+
+// Throws from its event handler, as a handler whose work fails does.
+class FailingHandler : public QObject {
+public:
+    std::function<void()> fail;
+    int handled = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++handled;
+        fail();
+        return true;
+    }
+};
+
+QStringList errorsShown()
+{
+    QStringList texts;
+    for (const auto &shown : MessageBox::TakeShown()) {
+        if (shown.kind == MessageBox::Shown::Error)
+            texts.append(shown.text);
+    }
+    return texts;
+}
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+
+    QString file(const QString &name) const { return mDir->filePath(name); }
+
+    std::unique_ptr<TfrmMain> openWindow()
+    {
+        auto window = std::make_unique<TfrmMain>();
+        window->show();
+        return window;
+    }
+
+    template <typename T> static T *control(QWidget *window, const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        mDir = std::make_unique<QTemporaryDir>();
+        QDir resources(QStringLiteral(GLYPHMILL_RESOURCES));
+        for (const QString &name : resources.entryList(QDir::Files))
+            QVERIFY(QFile::copy(resources.filePath(name), file(name)));
+        SetAppPathForTesting(mDir->path());
+        MessageBox::StartCapture();
+        ShellOpen::StartCapture();
+        Cursors::Remove(1);
+        Cursors::Remove(2);
+    }
+
+    void cleanup()
+    {
+        MessageBox::StopCapture();
+        ShellOpen::StopCapture();
+        SetAppPathForTesting({});
+        mDir.reset();
+    }
+
+    void firstStartRunsEveryStepAndClosingCreatesTheSettingsFile()
+    {
+        auto window = openWindow();
+        QCOMPARE(errorsShown(), QStringList());
+        QCOMPARE(window->StartUpStepsRun(), AllSteps);
+        QVERIFY(QFileInfo(file("Output")).isDir());
+        QVERIFY(Cursors::Find(1).has_value());
+        QCOMPARE(Cursors::Find(1)->hotSpot(), QPoint(1, 30));
+        QVERIFY(Cursors::Find(2).has_value());
+        QVERIFY(!QFile::exists(file("ASCII.ini")));
+
+        window->close();
+        QVERIFY(QFile::exists(file("ASCII.ini")));
+        QVERIFY(!window->isVisible());
+    }
+
+    void failedStepIsShownAndSkipsTheLaterSteps()
+    {
+        QFile blocker(file("Output"));   // a file where the folder must be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        auto window = openWindow();
+        QCOMPARE(errorsShown(), QStringList {"Cannot create" + file("Output") + "."});
+        QCOMPARE(window->StartUpStepsRun(), AllSteps.mid(0, AllSteps.indexOf("CreateOutputFolder")));
+        QVERIFY(Cursors::Find(1).has_value());
+        QVERIFY(window->isVisible());
+    }
+
+    void missingCursorFileRegistersNothingAndSaysNothing()
+    {
+        QVERIFY(QFile::remove(file("pen.ico")));
+        auto window = openWindow();
+        QVERIFY(!Cursors::Find(1).has_value());
+        QVERIFY(Cursors::Find(2).has_value());
+        QCOMPARE(errorsShown(), QStringList());
+        QCOMPARE(window->StartUpStepsRun(), AllSteps);
+    }
+
+    void fourthAreaIsBlankWhite()
+    {
+        auto window = openWindow();
+        const QImage area = control<QLabel>(window.get(), "ImgBtn4")->grab().toImage();
+        QCOMPARE(area.size(), QSize(150, 46));
+        for (QPoint p : {QPoint(0, 0), QPoint(75, 23), QPoint(149, 45)})
+            QCOMPARE(area.pixelColor(p), QColor(Qt::white));
+    }
+
+    void hotAreasSwitchPages_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<int>("startPage");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Convert Word") << "ImgBtn2" << 0 << 1;
+        QTest::newRow("Free Draw") << "ImgBtn3" << 1 << 2;
+        QTest::newRow("Convert Image") << "ImgBtn1" << 2 << 0;
+        QTest::newRow("blank area") << "ImgBtn4" << 2 << 2;
+    }
+
+    void hotAreasSwitchPages()
+    {
+        QFETCH(QString, area);
+        QFETCH(int, startPage);
+        QFETCH(int, page);
+        auto window = openWindow();
+        auto *pages = control<QTabWidget>(window.get(), "PageControlMain");
+        pages->setCurrentIndex(startPage);
+        QTest::mouseClick(control<QLabel>(window.get(), area.toLatin1()), Qt::LeftButton);
+        QCOMPARE(pages->currentIndex(), page);
+    }
+
+    void startShowsTheImageConvertorPageWithTheTabRowHidden()
+    {
+        auto window = openWindow();
+        auto *pages = control<QTabWidget>(window.get(), "PageControlMain");
+        QCOMPARE(pages->currentWidget()->objectName(), QString("TSImgConvertor"));
+        QCOMPARE(pages->tabText(1), QString("Text Art"));
+        QVERIFY(!pages->tabBar()->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Glyphmill"));
+        QCOMPARE(window->size(), QSize(780, 530));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    // The banner lies over the page control's top, and each page starts below it.
+    void bannerCoversTheTopOfThePages()
+    {
+        auto window = openWindow();
+        QCOMPARE(window->childAt(400, 60)->objectName(), QString("ImageTop"));
+        QCOMPARE(window->childAt(684, 36)->objectName(), QString("ImageBtnHelp"));
+        auto *pages = control<QTabWidget>(window.get(), "PageControlMain");
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QWidget *page = pages->currentWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(page);
+            QVERIFY2(page->mapTo(window.get(), QPoint(0, 0)).y() >= 77, qPrintable(page->objectName()));
+        }
+    }
+
+    void ctrlTabSwitchesPagesThoughTheTabRowIsHidden()
+    {
+        auto window = openWindow();
+        auto *pages = control<QTabWidget>(window.get(), "PageControlMain");
+        pages->setFocus();
+        QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 1);
+        QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTest::keyClick(pages, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pages->currentIndex(), 2);
+    }
+
+    void helpOpensTheHelpFileBesideTheProgram()
+    {
+        auto window = openWindow();
+        QTest::mouseClick(control<QLabel>(window.get(), "ImageBtnHelp"), Qt::LeftButton);
+        const auto requests = ShellOpen::TakeRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].kind, ShellOpen::Request::File);
+        QCOMPARE(requests[0].target, file("help.chm"));
+    }
+
+    void errorBoxAddsTheFullStopByTheLastCharacter_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Unable to write to /x/ASCII.ini" << "Unable to write to /x/ASCII.ini.";
+        QTest::newRow("quote") << "'clRedd' is not a valid integer value" << "'clRedd' is not a valid integer value.";
+        QTest::newRow("digit") << "Width 5" << "Width 5.";
+        QTest::newRow("slash") << "Cannot create /x/" << "Cannot create /x/.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("exclamation") << "Please fill foreground!" << "Please fill foreground!";
+        QTest::newRow("closing quote") << "Cannot read 'a.bmp'" << "Cannot read 'a.bmp'";
+        QTest::newRow("hyphen") << "Size -" << "Size -";
+    }
+
+    void errorBoxAddsTheFullStopByTheLastCharacter()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        FailingHandler handler;
+        handler.fail = [message] { throw GlmError(message); };
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&handler, &event);
+        QCOMPARE(errorsShown(), QStringList {shown});
+    }
+
+    void errorEscapingAHandlerLetsTheProgramGoOn()
+    {
+        FailingHandler handler;
+        handler.fail = [] { throw std::runtime_error("out of memory"); };
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&handler, &event);
+        handler.fail = [] {};
+        QCoreApplication::sendEvent(&handler, &event);
+        QCOMPARE(handler.handled, 2);
+        QCOMPARE(errorsShown(), QStringList {"out of memory."});
+    }
+
+    // Root is not stopped by permission bits, but a folder in the file's place
+    // stops every writer.
+    void failedSettingsWriteIsShownAndTheWindowStillCloses()
+    {
+        QVERIFY(QDir(mDir->path()).mkdir("ASCII.ini"));
+        auto window = openWindow();
+        MessageBox::TakeShown();
+        QVERIFY(window->close());
+        QCOMPARE(errorsShown(), QStringList {"Unable to write to " + file("ASCII.ini") + "."});
+        QVERIFY(!window->isVisible());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    GlmApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"
