@@ -20,14 +20,19 @@ int logicalDpi()
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
 }
 
-QImage newDrawing(QSize size, QColor background)
+QImage checked(QImage drawing, QSize size)
 {
-    // Text is drawn on 32 bits, where painting is fastest.
-    QImage drawing(size, QImage::Format_RGB32);
     if (drawing.isNull())
         throw GlmError(QStringLiteral("Not enough memory for a drawing of %1 x %2 pixels")
                            .arg(size.width())
                            .arg(size.height()));
+    return drawing;
+}
+
+QImage newDrawing(QSize size, QColor background)
+{
+    // Text is drawn on 32 bits, where painting is fastest.
+    QImage drawing = checked(QImage(size, QImage::Format_RGB32), size);
     drawing.fill(background);
     return drawing;
 }
@@ -100,5 +105,5 @@ Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const r
     const QColor background = ColorToQColor(canvas.BrushColor);
     QImage drawing = newDrawing(SizeDrawImage(canvas.Font, textHeight, stream, picture, info.LineHeight), background);
     drawRows(drawing, canvas.Font, background, stream, picture, RowPitch(textHeight, info.LineHeight), step);
-    return drawing.convertToFormat(kBitmap24Format);
+    return checked(drawing.convertToFormat(kBitmap24Format), drawing.size());
 }

@@ -1,0 +1,94 @@
+#include "convert/SaveOutput.h"
+
+#include "convert/RtfWriter.h"
+#include "platform/BmpFile.h"
+#include "platform/GifFile.h"
+#include "platform/GlmError.h"
+#include "platform/JpegFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+void writeWholeFile(const QByteArray &bytes, const QString &fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw GlmError(QStringLiteral("Cannot create file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+}
+} // namespace
+
+QString HtmlFileName(const QString &fileName)
+{
+    if (fileName.right(5).toUpper() == QLatin1String(".HTML"))
+        return fileName;
+    return fileName + QLatin1String(".html");
+}
+
+QString AddFileExt(const QString &fileName, const QString &ext)
+{
+    if (fileName.right(4) == ext)
+        return fileName;
+    return fileName + ext;
+}
+
+void SaveAsJpeg(const Bitmap24 &picture, const QString &fileName)
+{
+    WriteJpegFile(picture, fileName);
+}
+
+void SaveAsGif(const Bitmap24 &picture, const QString &fileName)
+{
+    WriteGifFile(picture, fileName);
+}
+
+QString SavePictureOutput(const Bitmap24 &picture, const QString &fileName, int filterIndex)
+{
+    switch (filterIndex) {
+    case 1: {
+        const QString target = AddFileExt(fileName, QStringLiteral(".jpg"));
+        SaveAsJpeg(picture, target);
+        return target;
+    }
+    case 2: {
+        const QString target = AddFileExt(fileName, QStringLiteral(".gif"));
+        SaveAsGif(picture, target);
+        return target;
+    }
+    case 3: {
+        const QString target = AddFileExt(fileName, QStringLiteral(".bmp"));
+        WriteBmpFile(picture, target);
+        return target;
+    }
+    default:
+        return {};
+    }
+}
+
+void CopyHtmlFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return;
+    QSaveFile target(to);
+    if (target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size())
+        target.commit();
+}
+
+void SaveTextLines(const QStringList &lines, const QString &fileName)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    writeWholeFile(bytes, fileName);
+}
+
+void SaveRtfFile(const RtfDocument &doc, const QString &fileName)
+{
+    writeWholeFile(WriteRtf(doc), fileName);
+}
