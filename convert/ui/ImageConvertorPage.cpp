@@ -258,6 +258,7 @@ void ImageConvertorPage::BtnBrowseImgClick()
     request.filters = kPictureFilters;
     request.filterIndex = 1;
     request.fileName = TrimLow(ui->EditImagePath->text()).toString();
+    request.preview = [](const QString &path) { return ::LoadSourceBitmap(path); };
     const FileDialog::Result chosen = FileDialog::Open(this, request);
     if (!chosen.accepted)
         return;

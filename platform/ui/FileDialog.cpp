@@ -3,7 +3,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QList>
+#include <exception>
 
 namespace FileDialog {
 namespace {
@@ -20,6 +23,56 @@ Seam &seam()
     return s;
 }
 
+// Qt parts a filter's patterns at blanks, Windows at semicolons: without
+// this "All (*.jpg;*.bmp)" would match no file at all.
+QStringList qtFilters(const QStringList &filters)
+{
+    QStringList converted;
+    for (QString filter : filters) {
+        const qsizetype open = filter.lastIndexOf('(');
+        if (open >= 0)
+            filter.replace(open, filter.size() - open, filter.mid(open).replace(';', ' '));
+        converted.append(filter);
+    }
+    return converted;
+}
+
+QPixmap previewPixmap(const Request &request, const QString &path, QSize area)
+{
+    QImage picture;
+    try {
+        if (QFileInfo(path).isFile())
+            picture = request.preview(path);
+    } catch (const std::exception &) {
+        // A file that cannot be read simply shows no preview.
+    }
+    if (picture.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    if (pixmap.width() > area.width() || pixmap.height() > area.height())
+        pixmap = pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return pixmap;
+}
+
+// Qt's own dialog, with a preview pane at the right of the file list.
+void addPreview(QFileDialog &dialog, const Request &request)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    if (!grid)
+        return;
+    auto *pane = new QLabel(&dialog);
+    pane->setObjectName(QStringLiteral("PicturePreview"));
+    pane->setFixedSize(160, 160);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameShape(QFrame::StyledPanel);
+    grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
+    pane->setPixmap(previewPixmap(request, request.fileName, pane->contentsRect().size()));
+    QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [pane, request](const QString &path) {
+        pane->setPixmap(previewPixmap(request, path, pane->contentsRect().size()));
+    });
+}
+
 Result run(QWidget *parent, const Request &request, QFileDialog::AcceptMode mode)
 {
     seam().last = request;
@@ -34,11 +87,14 @@ Result run(QWidget *parent, const Request &request, QFileDialog::AcceptMode mode
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    dialog.setNameFilters(request.filters);
-    if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
-        dialog.selectNameFilter(request.filters.at(request.filterIndex - 1));
+    const QStringList filters = qtFilters(request.filters);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(request.filterIndex - 1));
     dialog.setDefaultSuffix(request.defaultExt);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    if (mode == QFileDialog::AcceptOpen && request.preview)
+        addPreview(dialog, request);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     Result r;
@@ -46,7 +102,7 @@ Result run(QWidget *parent, const Request &request, QFileDialog::AcceptMode mode
         return r;
     r.accepted = true;
     r.fileName = dialog.selectedFiles().first();
-    r.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
+    r.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     if (r.filterIndex < 1)
         r.filterIndex = request.filterIndex;
     return r;

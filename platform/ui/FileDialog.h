@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -17,6 +19,9 @@ struct Request {
     QString defaultExt;      // without the dot; added when the name has none
     QString fileName;        // initial name
     bool overwritePrompt = false;
+    // Open only: the picture of the file under the cursor, shown beside the
+    // list; a null picture, or an error, shows nothing.
+    std::function<QImage(const QString &path)> preview;
 };
 
 struct Result {

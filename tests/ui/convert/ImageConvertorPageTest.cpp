@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -740,6 +743,38 @@ private slots:
         QCOMPARE(child<QLineEdit>("EditImagePath")->text(), chosen);
         QCOMPARE(child<QLabel>("LabelImgWidth")->text(), QStringLiteral("Width: 30"));
         QCOMPARE(child<QLabel>("ImagePreview")->pixmap().size(), QSize(30, 60));
+    }
+
+    // The open dialog shows the picture under the cursor beside its list:
+    // first the current picture, then the file the user moves to.
+    void openDialogPreviewsThePicture()
+    {
+        startPage();
+        setPicture(writePicture("other.bmp", 30, 60));
+        const QString next = writePicture("next.bmp", 50, 20);
+        QList<QSize> previews;
+        int ticks = 0;
+        auto *timer = new QTimer(mHost.get());
+        connect(timer, &QTimer::timeout, timer, [&, timer] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const QPixmap shown = dialog->findChild<QLabel *>("PicturePreview")->pixmap();
+            if (!shown.isNull() && (previews.isEmpty() || previews.last() != shown.size())) {
+                previews.append(shown.size());
+                auto *list = dialog->findChild<QListView *>("listView");
+                auto *files = qobject_cast<QFileSystemModel *>(list->model());
+                list->setCurrentIndex(files->index(next));
+            }
+            if (previews.size() == 2 || ++ticks > 300) {
+                timer->stop();
+                dialog->reject();
+            }
+        });
+        timer->start(10);
+        QTest::mouseClick(child<QPushButton>("BtnBrowseImg"), Qt::LeftButton);
+        QCOMPARE(previews, (QList<QSize> {QSize(30, 60), QSize(50, 20)}));
+        QCOMPARE(child<QLineEdit>("EditImagePath")->text(), inFolder("other.bmp"));
     }
 
     void browseCancelledOrUnreadableKeepsThePicture_data()
