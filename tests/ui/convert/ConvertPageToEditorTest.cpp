@@ -1,0 +1,126 @@
+#include "convert/ui/ImageConvertorPage.h"
+
+#include "convert/ui/TfrmConvertImg.h"
+#include "platform/AppPath.h"
+#include "platform/IniFile.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+// "Start Conversion..." through the real Visual Editor.
+class ConvertPageToEditorTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<IniFile> mIni;
+    std::unique_ptr<QWidget> mHost;
+    ImageConvertorPage *mPage = nullptr;
+
+    void startPage(const QString &format)
+    {
+        mHost = std::make_unique<QWidget>();
+        mHost->resize(613, 453);
+        mPage = new ImageConvertorPage(mHost.get());
+        mPage->SetIniFile(mIni.get());
+        mPage->FillFontList();
+        mPage->LoadSettings(*mIni);
+        mPage->SetOutputFmt(format);
+        QImage picture(20, 10, QImage::Format_RGB888);
+        picture.fill(QColor(200, 30, 90));
+        QVERIFY(picture.save(mDir->filePath("sample.bmp"), "BMP"));
+        mPage->ShowStartPicture();
+        mHost->show();
+    }
+
+    void startConversion()
+    {
+        QTest::mouseClick(mPage->findChild<QPushButton *>("BtnStartConvert"), Qt::LeftButton);
+    }
+
+    // Closes the editor once it shows; tells whether it did and the text
+    // its Text page held.
+    void closeEditorWhenShown(bool *shown, QString *text = nullptr)
+    {
+        *shown = false;
+        auto *timer = new QTimer(mHost.get());
+        connect(timer, &QTimer::timeout, timer, [timer, shown, text] {
+            auto *editor = qobject_cast<TfrmConvertImg *>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            timer->stop();
+            *shown = true;
+            if (text)
+                *text = editor->findChild<QPlainTextEdit *>("MemoTextShow")->toPlainText();
+            editor->findChild<QPushButton *>("BtnClose")->click();
+        });
+        timer->start(10);
+    }
+
+private slots:
+    void init()
+    {
+        mDir = std::make_unique<QTemporaryDir>();
+        SetAppPathForTesting(mDir->path());
+        QDir(mDir->path()).mkdir("Output");
+        mIni = std::make_unique<IniFile>(mDir->filePath("ASCII.ini"));
+        MessageBox::StartCapture();
+    }
+
+    void cleanup()
+    {
+        MessageBox::StopCapture();
+        mHost.reset();
+        SetAppPathForTesting(QString());
+    }
+
+    void editorShowsTheArtAndIsFreedAfterClosing()
+    {
+        startPage("ASCII");
+        bool shown = false;
+        QString text;
+        closeEditorWhenShown(&shown, &text);
+        startConversion();
+        QVERIFY(shown);
+        QCOMPARE(text.split('\n').size(), 10);
+        QCOMPARE(text.split('\n').first().size(), 40);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QVERIFY(mHost->findChildren<TfrmConvertImg *>().isEmpty());
+        QCOMPARE(mIni->ReadString("ConvertImage", "WindowMax", QString()), QStringLiteral("0"));
+    }
+
+    void firstRenderingErrorIsReportedAndNoEditorShows()
+    {
+        startPage("Html");   // no Template.html in the program folder
+        bool shown = false;
+        closeEditorWhenShown(&shown);
+        startConversion();
+        QVERIFY(!shown);
+        const auto boxes = MessageBox::TakeShown();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, MessageBox::Shown::Information);
+        QVERIFY2(boxes.first().text.contains("Template.html"), qPrintable(boxes.first().text));
+        QVERIFY(mHost->findChildren<TfrmConvertImg *>().isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // WebEngine, inside the editor, refuses to start as root with its
+    // sandbox on and needs shared GL contexts before the application exists.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ConvertPageToEditorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ConvertPageToEditorTest.moc"
