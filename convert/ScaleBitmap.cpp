@@ -109,5 +109,8 @@ Bitmap24 ScaleBitmap(const Bitmap24 &source, double factor)
         return rgb.copy();
     if (w <= rgb.width() && h <= rgb.height())
         return AreaAverage(rgb, w, h);
-    return rgb.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(kBitmap24Format);
+    const Bitmap24 enlarged = rgb.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (enlarged.isNull())
+        throw GlmError(QStringLiteral("There is not enough memory to scale the picture."));
+    return enlarged.convertToFormat(kBitmap24Format);
 }

@@ -41,7 +41,6 @@ void GifDecoder::fail(int gifError) const
     switch (gifError) {
     case D_GIF_ERR_NOT_GIF_FILE:
         throw PictureReadError(mName, QStringLiteral("the file is not a GIF picture"));
-    case D_GIF_ERR_READ_FAILED:
     case D_GIF_ERR_EOF_TOO_SOON:
         throw PictureReadError(mName, PictureReason::Truncated);
     case D_GIF_ERR_NOT_ENOUGH_MEM:

@@ -6,13 +6,22 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+// The largest picture file read: a 32-bit bitmap of the most pixels a reader
+// accepts, with room to spare for its headers.
+constexpr qint64 kMaxFileSize = (qint64(1) << 30) + (qint64(1) << 28);
+} // namespace
+
 QByteArray ReadPictureFileBytes(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
         throw PictureReadError(path, QStringLiteral("the file does not exist"));
-    if (info.isDir())
-        throw PictureReadError(path, QStringLiteral("it is a folder, not a file"));
+    // Folders, devices and pipes: nothing with a size known beforehand.
+    if (!info.isFile())
+        throw PictureReadError(path, QStringLiteral("it is not a file"));
+    if (info.size() > kMaxFileSize)
+        throw PictureReadError(path, PictureReason::TooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PictureReadError(path, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));

@@ -164,6 +164,18 @@ TEST(BmpFile, MissingFileFailsNamingIt)
     EXPECT_EQ(ReadError(path), "Cannot read the picture \"" + path + "\": the file does not exist.");
 }
 
+TEST(BmpFile, FolderAndOversizedFileFailBeforeReading)
+{
+    const QString folder = QStringLiteral(GLYPHMILL_TEST_DATA "/good");
+    EXPECT_EQ(ReadError(folder), "Cannot read the picture \"" + folder + "\": it is not a file.");
+    QTemporaryDir dir;
+    QFile huge(dir.filePath("huge.bmp"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(qint64(3) << 29)); // 1.5 GiB, sparse: nothing is written
+    huge.close();
+    EXPECT_TRUE(ReadError(huge.fileName()).endsWith("the picture is too large."));
+}
+
 TEST(BmpFile, DataReaderNamesTheGivenName)
 {
     try {
