@@ -2,6 +2,8 @@
 
 #include "platform/PictureError.h"
 
+#include <cstdlib>
+
 namespace {
 // Walks the run-length codes, calling put(x, fileRow, index) for every pixel
 // written; rows count from the bottom, as the file stores them.
@@ -112,6 +114,17 @@ private:
     int mX = 0;
     int mY = 0;
 };
+// A black picture from zeroed memory: the system hands out large zeroed
+// blocks without touching them, so a picture the runs mostly skip costs
+// little.
+Bitmap24 BlackPicture(int width, int height, const QString &name)
+{
+    const qsizetype stride = (qsizetype(width) * 3 + 3) / 4 * 4;
+    void *bits = std::calloc(size_t(stride) * size_t(height), 1);
+    if (!bits)
+        throw PictureReadError(name, PictureReason::OutOfMemory);
+    return Bitmap24(static_cast<uchar *>(bits), width, height, stride, kBitmap24Format, std::free, bits);
+}
 } // namespace
 
 Bitmap24 DecodeBmpRle(const QByteArray &data, const BmpHeader &header, const QString &name)
@@ -123,10 +136,7 @@ Bitmap24 DecodeBmpRle(const QByteArray &data, const BmpHeader &header, const QSt
         if (size_t(index) >= colours)
             throw PictureReadError(name, PictureReason::IndexOutsidePalette);
     });
-    Bitmap24 picture(header.width, header.height, kBitmap24Format);
-    if (picture.isNull())
-        throw PictureReadError(name, PictureReason::OutOfMemory);
-    picture.fill(Qt::black);
+    Bitmap24 picture = BlackPicture(header.width, header.height, name);
     walker.walk([&](int x, int row, int index) {
         const BmpColour &colour = header.palette[size_t(index)];
         uchar *pixel = picture.scanLine(header.height - 1 - row) + x * 3;
