@@ -1,13 +1,24 @@
 #include "convert/ui/TfrmConvertImg.h"
 
+#include "convert/CanvasScrollBars.h"
 #include "convert/CharStream.h"
+#include "convert/DrawingCanvas.h"
 #include "convert/HtmlPage.h"
+#include "convert/ImageOutput.h"
 #include "convert/ListCodes.h"
+#include "convert/RtfDocument.h"
+#include "convert/RtfWriter.h"
+#include "convert/SaveOutput.h"
 #include "convert/ScaleBitmap.h"
+#include "convert/TextOutput.h"
 #include "convert/ui/TfrmProcessing.h"
+#include "platform/AppPath.h"
+#include "platform/BmpFile.h"
+#include "platform/DesktopWallpaper.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/IntegerText.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "ui_TfrmConvertImg.h"
 
@@ -57,6 +68,48 @@ void CopyPressed(const QAbstractButton *from, QAbstractButton *to)
     to->setChecked(from->isChecked());
 }
 
+// The save dialog's file types and default extension of each output format.
+FileDialog::Request SaveRequest(std::uint8_t outputFmt)
+{
+    FileDialog::Request request;
+    request.title = QStringLiteral("Save As");
+    request.overwritePrompt = true;
+    switch (outputFmt) {
+    case FmtHtml:
+        request.filters = {QStringLiteral("Web page, HTML file (*.html)")};
+        break;
+    case FmtImage:
+        request.filters = {QStringLiteral("JPEG Image (*.jpg)"), QStringLiteral("Gif Image (*.gif)"),
+                           QStringLiteral("BMP Image (*.bmp)")};
+        break;
+    case FmtRtf:
+        request.filters = {QStringLiteral("Rich Text Format (*.rtf)")};
+        request.defaultExt = QStringLiteral("rtf");
+        break;
+    case FmtText:
+        request.filters = {QStringLiteral("Text Document (*.txt)")};
+        request.defaultExt = QStringLiteral("txt");
+        break;
+    default:
+        break;
+    }
+    return request;
+}
+
+ScrollBarState StateOf(const QScrollBar *bar)
+{
+    return {bar->isEnabled(), bar->maximum(), bar->value()};
+}
+
+// A lower maximum pulls the position down, which moves the drawing through
+// the bar's change handler like any other change.
+void Apply(const ScrollBarState &state, QScrollBar *bar)
+{
+    bar->setEnabled(state.Enabled);
+    bar->setMaximum(state.Maximum);
+    bar->setValue(state.Position);
+}
+
 std::int32_t IntegerOfText(const QString &text)
 {
     const auto value = ReadInt32Text(text);
@@ -68,7 +121,7 @@ std::int32_t IntegerOfText(const QString &text)
 
 TfrmConvertImg::TfrmConvertImg(QWidget *owner, QWidget *mainControls, IniFile *ini)
     : QDialog(owner), ui(std::make_unique<Ui::TfrmConvertImg>()), mMainControls(mainControls),
-      mIni(ini)
+      mIni(ini), mRtf(std::make_unique<RtfDocument>()), mCanvas(std::make_unique<DrawingCanvas>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -81,7 +134,7 @@ TfrmConvertImg::TfrmConvertImg(QWidget *owner, QWidget *mainControls, IniFile *i
     connect(ui->BtnClose, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(ui->SBarCanvasLeft, &QScrollBar::valueChanged, this, &TfrmConvertImg::SBarCanvasLeftChange);
     connect(ui->SBarCanvasBottom, &QScrollBar::valueChanged, this, &TfrmConvertImg::SBarCanvasBottomChange);
-    // The first rendering runs hidden; lay the pages out at their design size.
+    // The first rendering runs while the window is hidden: lay it out now.
     layout()->activate();
     FormCreate();
 }
@@ -123,6 +176,7 @@ void TfrmConvertImg::resizeEvent(QResizeEvent *event)
 
 void TfrmConvertImg::FormResize()
 {
+    UpdateScrollBars();
 }
 
 void TfrmConvertImg::SetPImgInfo(const rImgInfo &info)
@@ -162,8 +216,13 @@ void TfrmConvertImg::ShowPreview()
 void TfrmConvertImg::SelectOutputPage()
 {
     QWidget *const pages[] = {ui->TsHtml, ui->TsImage, ui->TsRtf, ui->TSText};
-    if (FImgInfo.OutputFmt < std::size(pages))
-        ui->PageControlMain->setCurrentWidget(pages[FImgInfo.OutputFmt]);
+    if (FImgInfo.OutputFmt >= std::size(pages))
+        return;
+    ui->PageControlMain->setCurrentWidget(pages[FImgInfo.OutputFmt]);
+    // Hidden still: give the page its size now, before the first drawing is
+    // measured against it.
+    ui->PageControlMain->layout()->invalidate();
+    ui->PageControlMain->layout()->activate();
 }
 
 void TfrmConvertImg::EnableRecreateControls()
@@ -246,6 +305,15 @@ void TfrmConvertImg::RenderArt(Bitmap24 &picture)
     case FmtHtml:
         ShowHtmlOutput(picture);
         break;
+    case FmtImage:
+        ShowImageOutput(picture);
+        break;
+    case FmtRtf:
+        ShowRtfOutput(picture);
+        break;
+    case FmtText:
+        ShowTextOutput(picture);
+        break;
     default:
         break;
     }
@@ -253,8 +321,10 @@ void TfrmConvertImg::RenderArt(Bitmap24 &picture)
 
 void TfrmConvertImg::SetOutputFont()
 {
-    if (FImgInfo.OutputFmt == FmtRtf)
-        ui->ReRtf->setFont(QFont(QStringLiteral("Courier New"), 4));
+    QFont richEditFont = ui->ReRtf->font();
+    ::SetOutputFont(*mCanvas, richEditFont, FImgInfo);
+    if (richEditFont != ui->ReRtf->font())
+        ui->ReRtf->setFont(richEditFont);
 }
 
 void TfrmConvertImg::ShowProgress(int rows)
@@ -287,6 +357,40 @@ void TfrmConvertImg::ShowHtmlOutput(const Bitmap24 &picture)
     FHtmlFile = page;
 }
 
+void TfrmConvertImg::ShowTextOutput(Bitmap24 &picture)
+{
+    const QStringList lines =
+        BuildTextOutput(picture, FImgInfo, ui->CbBGrayLevel->currentIndex(), [this] { ProgressStep(); });
+    ui->MemoTextShow->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TfrmConvertImg::ShowRtfOutput(const Bitmap24 &picture)
+{
+    *mRtf = BuildRtfOutput(picture, FImgInfo, [this] { ProgressStep(); });
+    ApplyRtfFont();
+}
+
+void TfrmConvertImg::ApplyRtfFont()
+{
+    FillTextDocument(*ui->ReRtf->document(), *mRtf, RtfDocumentFont(*mRtf));
+}
+
+void TfrmConvertImg::ShowImageOutput(const Bitmap24 &picture)
+{
+    mDrawing = BuildImageOutput(*mCanvas, picture, FImgInfo, [this] { ProgressStep(); });
+    ui->ImgDraw->resize(mDrawing.size());
+    ui->ImgDraw->setPixmap(QPixmap::fromImage(mDrawing));
+    UpdateScrollBars();
+}
+
+void TfrmConvertImg::UpdateScrollBars()
+{
+    CanvasScrollBars bars {StateOf(ui->SBarCanvasBottom), StateOf(ui->SBarCanvasLeft)};
+    bars = ::UpdateScrollBars(bars, ui->TsImage->size(), ui->ImgDraw->size());
+    Apply(bars.Bottom, ui->SBarCanvasBottom);
+    Apply(bars.Left, ui->SBarCanvasLeft);
+}
+
 // The memo's lines as the user left them; no text is no line at all.
 QStringList TfrmConvertImg::MemoLines() const
 {
@@ -306,12 +410,41 @@ void TfrmConvertImg::SBarCanvasBottomChange()
 
 void TfrmConvertImg::Button1Click()
 {
+    FileDialog::Request request = SaveRequest(FImgInfo.OutputFmt);
+    request.fileName = mSaveName;
+    request.filterIndex = mSaveFilterIndex;
+    const FileDialog::Result answer = FileDialog::Save(this, request);
+    if (!answer.accepted)
+        return;
+    mSaveName = answer.fileName;
+    mSaveFilterIndex = answer.filterIndex;
+    SaveOutputAs(answer.fileName, answer.filterIndex);
 }
 
-void TfrmConvertImg::SaveOutputAs(const QString &, int)
+void TfrmConvertImg::SaveOutputAs(const QString &fileName, int filterIndex)
 {
+    switch (FImgInfo.OutputFmt) {
+    case FmtHtml:
+        mSaveName = HtmlFileName(fileName);
+        CopyHtmlFile(FHtmlFile, mSaveName);
+        break;
+    case FmtImage:
+        SavePictureOutput(mDrawing, fileName, filterIndex);
+        break;
+    case FmtRtf:
+        SaveRtfFile(*mRtf, fileName);
+        break;
+    case FmtText:
+        SaveTextLines(MemoLines(), fileName);
+        break;
+    default:
+        break;
+    }
 }
 
 void TfrmConvertImg::BtnDeskClick()
 {
+    const QString bitmapFile = MapDrivePath(QStringLiteral("c:\\GLMDesktop.bmp"));
+    WriteBmpFile(mDrawing, bitmapFile);
+    SetDesktopWallpaper(bitmapFile);
 }

@@ -10,6 +10,8 @@
 
 class IniFile;
 class TfrmProcessing;
+struct DrawingCanvas;
+struct RtfDocument;
 namespace Ui { class TfrmConvertImg; }
 
 // The Visual Editor: renders one image conversion, shows it on the page of
@@ -61,6 +63,11 @@ private:
     void ReleaseProgress();
     void ProgressStep();
     void ShowHtmlOutput(const Bitmap24 &picture);
+    void ShowTextOutput(Bitmap24 &picture);
+    void ShowRtfOutput(const Bitmap24 &picture);
+    void ApplyRtfFont();
+    void ShowImageOutput(const Bitmap24 &picture);
+    void UpdateScrollBars();
     QStringList MemoLines() const;
     void SaveOutputAs(const QString &fileName, int filterIndex);
 
@@ -70,6 +77,8 @@ private:
     rImgInfo FImgInfo;
     QString FHtmlFile;
     QPointer<TfrmProcessing> mProcessing;
+    std::unique_ptr<RtfDocument> mRtf;             // what ReRtf shows
+    std::unique_ptr<DrawingCanvas> mCanvas;        // font and brush of ImgDraw
     Bitmap24 mDrawing;                             // the drawing bitmap of ImgDraw
     // The save dialog's name and filter, kept from one opening to the next.
     QString mSaveName;

@@ -193,6 +193,59 @@ private slots:
         QCOMPARE(editor.findChild<QComboBox *>("CbBFontName")->currentIndex(), -1);
     }
 
+    void eachFormatShowsItsPageAndControls_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::addColumn<bool>("deskVisible");
+        QTest::newRow("HTML") << 0 << "TsHtml" << QStringList {"LabelGray", "CbBGrayLevel"} << false;
+        QTest::newRow("Image") << 1 << "TsImage" << QStringList {"LabelGray", "CbBGrayLevel"} << true;
+        QTest::newRow("RTF") << 2 << "TsRtf"
+                             << QStringList {"Label3", "LabelGray", "CbBGrayLevel", "CBLineHeight"} << false;
+        QTest::newRow("Text") << 3 << "TSText"
+                              << QStringList {"LabelFontName", "CbBFontName", "LabelFontSize", "CbBFontSize",
+                                              "SBItalic", "SBBold", "Label3", "CBLineHeight"}
+                              << false;
+    }
+
+    void eachFormatShowsItsPageAndControls()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, page);
+        QFETCH(QStringList, disabled);
+        QFETCH(bool, deskVisible);
+        ProgramFolder folder;
+        FakeConvertorPage convertor;
+        const Bitmap24 picture = PictureOf(2, 1, {0x000000, 0xFFFFFF});
+        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        editor.CreateArt(RecordFor(std::uint8_t(format), picture));
+        editor.show();
+
+        QCOMPARE(editor.findChild<QStackedWidget *>("PageControlMain")->currentWidget()->objectName(), page);
+        const QStringList panel {"LabelImgSize", "TBImgSize", "LabelFontName", "CbBFontName",
+                                 "LabelFontSize", "CbBFontSize", "SBItalic", "SBBold", "LabelGray",
+                                 "CbBGrayLevel", "Label3", "CBLineHeight", "BtnReCreate"};
+        for (const QString &name : panel) {
+            auto *control = editor.findChild<QWidget *>(name);
+            QVERIFY2(control, qPrintable(name));
+            QVERIFY2(control->isEnabled() != disabled.contains(name), qPrintable(name));
+        }
+        QCOMPARE(editor.findChild<QPushButton *>("BtnDesk")->isVisible(), deskVisible);
+        QVERIFY(editor.findChild<QPushButton *>("Button1")->isVisible());
+    }
+
+    void unknownFormatBuildsNothing()
+    {
+        ProgramFolder folder;
+        const Bitmap24 picture = PictureOf(1, 1, {0x000000});
+        TfrmConvertImg editor(nullptr, nullptr, folder.ini.get());
+        editor.CreateArt(RecordFor(7, picture));
+        QVERIFY(QDir(folder.path("Output")).isEmpty());
+        QCOMPARE(editor.findChild<QStackedWidget *>("PageControlMain")->currentIndex(), 0);
+        QVERIFY(frmProcessing.isNull());
+    }
+
     void failingRecreateReleasesProgressAndButton()
     {
         ProgramFolder folder;
