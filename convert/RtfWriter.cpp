@@ -13,14 +13,15 @@ bool isMarkup(char16_t unit)
 
 void appendAscii(QByteArray &out, char16_t unit)
 {
+    static const char hex[] = "0123456789abcdef";
     if (unit == '\t')
-        out += "\\tab ";
+        out.append("\\tab ");
     else if (unit < 0x20)
-        out += "\\'" + QByteArray::number(unit, 16).rightJustified(2, '0');
+        out.append("\\'").append(hex[unit >> 4]).append(hex[unit & 0xF]);
     else if (isMarkup(unit))
-        out += '\\' + QByteArray(1, static_cast<char>(unit));
+        out.append('\\').append(static_cast<char>(unit));
     else
-        out += static_cast<char>(unit);
+        out.append(static_cast<char>(unit));
 }
 
 void appendEscaped(QByteArray &out, QStringView text)
@@ -31,7 +32,7 @@ void appendEscaped(QByteArray &out, QStringView text)
         if (unit >= 0x80) {
             // \uN takes a signed 16-bit N; a character outside the BMP is
             // its two surrogates, each written this way.
-            out += "\\u" + QByteArray::number(static_cast<std::int16_t>(unit)) + '?';
+            out.append("\\u").append(QByteArray::number(static_cast<std::int16_t>(unit))).append('?');
             afterUnicode = true;
             continue;
         }
@@ -44,10 +45,11 @@ void appendEscaped(QByteArray &out, QStringView text)
     }
 }
 
-QByteArray colorEntry(TColor color)
+void appendColorEntry(QByteArray &table, TColor color)
 {
-    return "\\red" + QByteArray::number(color & 0xFF) + "\\green" + QByteArray::number(color >> 8 & 0xFF)
-        + "\\blue" + QByteArray::number(color >> 16 & 0xFF) + ';';
+    table.append("\\red").append(QByteArray::number(color & 0xFF));
+    table.append("\\green").append(QByteArray::number(color >> 8 & 0xFF));
+    table.append("\\blue").append(QByteArray::number(color >> 16 & 0xFF)).append(';');
 }
 
 // Colour table indexes by first use; index 0 stays the reader's default.
@@ -59,7 +61,7 @@ QHash<TColor, int> colorIndexes(const RtfDocument &doc, QByteArray &table)
         if (index.contains(run.Color))
             continue;
         index.insert(run.Color, static_cast<int>(index.size()) + 1);
-        table += colorEntry(run.Color);
+        appendColorEntry(table, run.Color);
     }
     table += "}\n";
     return index;
@@ -97,11 +99,12 @@ QByteArray WriteRtf(const RtfDocument &doc)
     QByteArray colorTable;
     const QHash<TColor, int> index = colorIndexes(doc, colorTable);
     QByteArray out = header(doc) + colorTable + characterFormat(doc);
+    out.reserve(out.size() + 2 * qsizetype(doc.TextLength()) + 8 * qsizetype(doc.Runs.size()));
     std::size_t currentRun = doc.Runs.size();
     ForEachRtfPiece(doc, [&](const RtfPiece &piece) {
         if (piece.Run != currentRun) {
             currentRun = piece.Run;
-            out += "\\cf" + QByteArray::number(index.value(doc.Runs[piece.Run].Color)) + ' ';
+            out.append("\\cf").append(QByteArray::number(index.value(doc.Runs[piece.Run].Color))).append(' ');
         }
         if (piece.LineBreak)
             out += "\\par\n";
