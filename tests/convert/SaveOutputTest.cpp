@@ -125,7 +125,8 @@ TEST(SavePictures, AFileThatCannotBeCreatedFails)
 TEST(CopyHtmlFile, CopiesByteForByteReplacingTheTarget)
 {
     QTemporaryDir dir;
-    const QByteArray page("<html>\r\n\xff\xfe caf\xc3\xa9\n</html>\0tail", 31);
+    static const char bytes[] = "<html>\r\n\xff\xfe caf\xc3\xa9\n</html>\0tail";
+    const QByteArray page(bytes, sizeof bytes - 1);
     writeFile(dir.filePath("page.html"), page);
     writeFile(dir.filePath("saved.html"), QByteArray(1000, 'x'));
     CopyHtmlFile(dir.filePath("page.html"), dir.filePath("saved.html"));
