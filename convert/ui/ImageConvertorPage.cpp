@@ -25,6 +25,7 @@
 namespace {
 const QString kSection = QStringLiteral("ConvertImage");
 const QString kStartPicture = QStringLiteral("c:\\sample.bmp");
+constexpr TColor kDesignColor = 0xFFFFFF;   // the swatch's colour before the settings load
 
 const QStringList kPictureFilters = {
     QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.emf;*.wmf)"),
@@ -77,6 +78,16 @@ ImageConvertorPage::ImageConvertorPage(QWidget *parent)
     mFormatGroup = new QButtonGroup(this);
     for (QRadioButton *button : {ui->RBImgHtml, ui->RBImgAscii, ui->RBImgRtf, ui->RBImgBmp})
         mFormatGroup->addButton(button, button->property("Tag").toInt());
+    ConnectHandlers();
+    // Clicks anywhere on the swatch reach its frame.
+    ui->PanelColor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->ImgColor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->PanelColorBox->installEventFilter(this);
+    SetBGColor(kDesignColor);
+}
+
+void ImageConvertorPage::ConnectHandlers()
+{
     // The switch runs when a button becomes checked, by the user or by code,
     // never for a click on the button already checked.
     connect(mFormatGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -85,14 +96,10 @@ ImageConvertorPage::ImageConvertorPage(QWidget *parent)
     });
     connect(ui->BtnBrowseImg, &QPushButton::clicked, this, &ImageConvertorPage::BtnBrowseImgClick);
     connect(ui->BtnStartConvert, &QPushButton::clicked, this, &ImageConvertorPage::BtnStartConvertClick);
+    // Only the user's pick runs the text-mode switch, not a selection by code.
     connect(ui->CBImgCharMode, &QComboBox::activated, this, &ImageConvertorPage::CBImgCharModeSelect);
     connect(ui->SBImgItalic, &QToolButton::clicked, this, &ImageConvertorPage::TextArtStyleClicked);
     connect(ui->SBImgBold, &QToolButton::clicked, this, &ImageConvertorPage::TextArtStyleClicked);
-    // Clicks anywhere on the swatch reach its frame.
-    ui->PanelColor->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui->ImgColor->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui->PanelColorBox->installEventFilter(this);
-    SetBGColor(StringToColor(QStringLiteral("clWhite")));
 }
 
 ImageConvertorPage::~ImageConvertorPage() = default;

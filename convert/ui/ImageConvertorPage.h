@@ -3,12 +3,12 @@
 #include "convert/rImgInfo.h"
 
 #include <QColor>
-#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 class IniFile;
+class QButtonGroup;
 enum class FormatButton;
 namespace Ui { class ImageConvertorPage; }
 
@@ -53,6 +53,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void ConnectHandlers();
     FormatButton CheckedFormat() const;
     void EnableConvertOptions(bool enabled);
     void RefillFontList(FormatButton format);
@@ -66,7 +67,7 @@ private:
     void SetBGColor(TColor color);
 
     std::unique_ptr<Ui::ImageConvertorPage> ui;
-    class QButtonGroup *mFormatGroup = nullptr;
+    QButtonGroup *mFormatGroup = nullptr;
     IniFile *mIni = nullptr;
     TColor mBGColor = 0;
     QColor mColorSelecter = Qt::black;    // the colour dialog's own, last confirmed
