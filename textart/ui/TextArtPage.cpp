@@ -2,15 +2,291 @@
 
 #include "ui_TextArtPage.h"
 
+#include "app/FontLists.h"
+#include "convert/SaveOutput.h"
+#include "platform/GlmError.h"
+#include "platform/IniFile.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "textart/OutputText.h"
+#include "textart/TTextToArt.h"
+#include "textart/TextArtOptions.h"
+#include "textart/ui/TypingLimit.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <new>
+
+namespace {
+const QString kSection = QStringLiteral("TextArt");
+
+QFont PixelFont(const QString &family, int pixels, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QStringList ItemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+// A position past either end leaves the list without a selection.
+void SetListIndex(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+// True when the state changed, which is when a check box's click handler runs.
+bool SetTicked(QCheckBox *box, bool ticked)
+{
+    if (box->isChecked() == ticked)
+        return false;
+    box->setChecked(ticked);
+    return true;
+}
+} // namespace
+
 TextArtPage::TextArtPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TextArtPage>())
 {
     ui->setupUi(this);
+    SetUpControls();
+    ConnectControls();
 }
 
 TextArtPage::~TextArtPage() = default;
 
-void TextArtPage::FillFontList() {}
-void TextArtPage::LoadSettings(IniFile &) {}
-void TextArtPage::SaveSettings(IniFile &) {}
-void TextArtPage::CreateTextArt() {}
-void TextArtPage::BtnCreateClick() {}
+void TextArtPage::SetUpControls()
+{
+    ui->SBItalic->setFont(PixelFont(QStringLiteral("Courier"), 16, true, true));
+    ui->SBBold->setFont(PixelFont(QStringLiteral("Courier"), 16, true, false));
+    ui->MemoOutput->setFont(PixelFont(QStringLiteral("Courier New"), 12, false, false));
+    mForeLimit = new TypingLimit(ui->EditFor, 1);
+    mBackLimit = new TypingLimit(ui->EditBack, 1);
+    // One exclusive group whose exclusivity SetChecked lifts to clear a button.
+    mDirection = new QButtonGroup(this);
+    mDirection->addButton(ui->RBH);
+    mDirection->addButton(ui->RBV);
+    PMText = new QMenu(this);
+    PMText->setObjectName(QStringLiteral("PMText"));
+    PMText->addActions({ui->PMITSelectAll, ui->PMITCopy, ui->PMITClear, ui->N1, ui->PMITSaveAs});
+    // The shortcuts act while the output box has the focus.
+    ui->MemoOutput->addActions(PMText->actions());
+}
+
+// Choices and clicks only: the program's own settings of a selection, a
+// pressed state or a text run no handler.
+void TextArtPage::ConnectControls()
+{
+    connect(ui->CbBFontName, &QComboBox::activated, this, &TextArtPage::CbBFontNameSelect);
+    connect(ui->CbBFontSize, &QComboBox::activated, this, &TextArtPage::BtnCreateClick);
+    connect(ui->CbBEffect, &QComboBox::activated, this, &TextArtPage::BtnCreateClick);
+    connect(ui->SBItalic, &QToolButton::clicked, this, &TextArtPage::BtnCreateClick);
+    connect(ui->SBBold, &QToolButton::clicked, this, &TextArtPage::BtnCreateClick);
+    connect(ui->CBConstrain, &QCheckBox::clicked, this, &TextArtPage::BtnCreateClick);
+    connect(ui->CBJoint, &QCheckBox::clicked, this, &TextArtPage::CBJointClick);
+    connect(ui->BtnCreate, &QPushButton::clicked, this, &TextArtPage::DirectCreate);
+    connect(ui->BtnTextCopy, &QPushButton::clicked, this, &TextArtPage::BtnTextCopyClick);
+    connect(ui->BtnSaveTextAs, &QPushButton::clicked, this, &TextArtPage::SaveTextArt);
+    connect(ui->BtnClear, &QPushButton::clicked, this, &TextArtPage::BtnClearClick);
+    connect(ui->PMITSelectAll, &QAction::triggered, this, &TextArtPage::PMITSelectAllClick);
+    connect(ui->PMITCopy, &QAction::triggered, this, &TextArtPage::PMITCopyClick);
+    connect(ui->PMITClear, &QAction::triggered, this, &TextArtPage::BtnClearClick);
+    connect(ui->PMITSaveAs, &QAction::triggered, this, &TextArtPage::SaveTextArt);
+    connect(ui->MemoOutput, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PMText->popup(ui->MemoOutput->viewport()->mapToGlobal(pos));
+    });
+}
+
+void TextArtPage::FillFontList()
+{
+    ui->CbBFontName->clear();
+    ui->CbBFontName->addItems(GetAllFonts());
+    ui->CbBFontName->setCurrentIndex(-1);
+}
+
+void TextArtPage::LoadSettings(IniFile &ini)
+{
+    const int arial = FindItemIndex(QStringLiteral("Arial"), ItemsOf(ui->CbBFontName));
+    SetListIndex(ui->CbBFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), arial));
+    // Refills the sizes; its rendering finds the word still empty.
+    CbBFontNameSelect();
+    SetListIndex(ui->CbBFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 0));
+    ui->SBItalic->setChecked(ini.ReadBool(kSection, QStringLiteral("Italic"), false));
+    ui->SBBold->setChecked(ini.ReadBool(kSection, QStringLiteral("Bold"), false));
+    SetListIndex(ui->CbBEffect, ini.ReadInteger(kSection, QStringLiteral("Effect"), 0));
+    if (SetTicked(ui->CBConstrain, ini.ReadBool(kSection, QStringLiteral("Constrain"), true)))
+        BtnCreateClick();
+    ui->EditSource->setText(ini.ReadString(kSection, QStringLiteral("Source"), QStringLiteral("LOVE")));
+    mForeLimit->SetText(ini.ReadString(kSection, QStringLiteral("ForeGround"), QStringLiteral("@")));
+    mBackLimit->SetText(ini.ReadString(kSection, QStringLiteral("BackGround"), QStringLiteral("I")));
+    if (SetTicked(ui->CBJoint, ini.ReadBool(kSection, QStringLiteral("Joint"), false)))
+        CBJointClick();
+    SetChecked(ui->RBH, ini.ReadBool(kSection, QStringLiteral("Hori"), false));
+    SetChecked(ui->RBV, ini.ReadBool(kSection, QStringLiteral("Verti"), true));
+}
+
+void TextArtPage::SaveSettings(IniFile &ini)
+{
+    ini.WriteInteger(kSection, QStringLiteral("FontName"), ui->CbBFontName->currentIndex());
+    ini.WriteInteger(kSection, QStringLiteral("FontSize"), ui->CbBFontSize->currentIndex());
+    ini.WriteBool(kSection, QStringLiteral("Italic"), ui->SBItalic->isChecked());
+    ini.WriteBool(kSection, QStringLiteral("Bold"), ui->SBBold->isChecked());
+    ini.WriteInteger(kSection, QStringLiteral("Effect"), ui->CbBEffect->currentIndex());
+    ini.WriteBool(kSection, QStringLiteral("Constrain"), ui->CBConstrain->isChecked());
+    ini.WriteString(kSection, QStringLiteral("Source"), ui->EditSource->text());
+    ini.WriteString(kSection, QStringLiteral("ForeGround"), ui->EditFor->text());
+    ini.WriteString(kSection, QStringLiteral("BackGround"), ui->EditBack->text());
+    ini.WriteBool(kSection, QStringLiteral("Joint"), ui->CBJoint->isChecked());
+    ini.WriteBool(kSection, QStringLiteral("Hori"), ui->RBH->isChecked());
+    ini.WriteBool(kSection, QStringLiteral("Verti"), ui->RBV->isChecked());
+}
+
+// Choosing one direction clears the other; clearing one leaves the other,
+// so both can end up clear.
+void TextArtPage::SetChecked(QRadioButton *button, bool checked)
+{
+    if (checked) {
+        button->setChecked(true);
+        return;
+    }
+    mDirection->setExclusive(false);
+    button->setChecked(false);
+    mDirection->setExclusive(true);
+}
+
+int TextArtPage::GetOutputWidth() const { return ::GetOutputWidth(OutputLines()); }
+
+void TextArtPage::CreateTextArt()
+{
+    try {
+        CheckCharConfig();
+        if (ui->EditSource->text().isEmpty())
+            return;
+        const rTextInfo info = TextInfoFromControls();
+        TTextToArt art(window());
+        art.SetPTextInfo(info);
+        mHiddenMemo = art.OutPut();
+        PutRenderingIntoOutput();
+    } catch (const GlmError &error) {
+        MessageBox::ShowInformation(this, error.message());
+    } catch (const std::bad_alloc &) {
+        MessageBox::ShowInformation(this, QStringLiteral("Out of memory"));
+    }
+}
+
+void TextArtPage::CheckCharConfig()
+{
+    CheckCharField(ui->EditFor, QStringLiteral("Please fill foreground!"));
+    CheckCharField(ui->EditBack, QStringLiteral("Please fill background"));
+}
+
+// The focus moves only while the page is shown; the failure is the same.
+void TextArtPage::CheckCharField(QLineEdit *edit, const QString &message)
+{
+    if (!IsBlankCharText(edit->text()))
+        return;
+    if (edit->isVisible() && edit->isEnabled())
+        edit->setFocus();
+    throw GlmError(message);
+}
+
+rTextInfo TextArtPage::TextInfoFromControls() const
+{
+    rTextInfo info;
+    info.Source = ui->EditSource->text();
+    info.ForeGround = ui->EditFor->text();
+    info.BackGround = ui->EditBack->text();
+    info.FontName = ui->CbBFontName->currentIndex() < 0 ? QString() : ui->CbBFontName->currentText();
+    info.FontSize = FontSizeFromText(ui->CbBFontSize->currentText());
+    info.Italic = ui->SBItalic->isChecked();
+    info.Bold = ui->SBBold->isChecked();
+    info.Effect = EffectFromIndex(ui->CbBEffect->currentIndex());
+    info.Constrain = ui->CBConstrain->isChecked();
+    return info;
+}
+
+// Vertical is looked at first; with neither direction chosen (only the
+// settings file can leave it so) the output stays.
+void TextArtPage::PutRenderingIntoOutput()
+{
+    if (!ui->CBJoint->isChecked())
+        SetOutputLines(mHiddenMemo);
+    else if (ui->RBV->isChecked())
+        SetOutputLines(JoinVertically(OutputLines(), mHiddenMemo));
+    else if (ui->RBH->isChecked())
+        SetOutputLines(JoinHorizontally(OutputLines(), mHiddenMemo));
+}
+
+QStringList TextArtPage::OutputLines() const { return LinesOfText(ui->MemoOutput->toPlainText()); }
+
+void TextArtPage::SetOutputLines(const QStringList &lines)
+{
+    ui->MemoOutput->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TextArtPage::RefreshTextArt()
+{
+    if (!ui->CBJoint->isChecked())
+        CreateTextArt();
+}
+
+void TextArtPage::BtnCreateClick() { RefreshTextArt(); }
+
+// Renders even while "Add to existing" is ticked, joining the new rows.
+void TextArtPage::CbBFontNameSelect()
+{
+    ui->CbBFontSize->clear();
+    ui->CbBFontSize->addItems(FillFontSizes(ui->CbBFontName->currentText()));
+    ui->CbBFontSize->setCurrentIndex(0);
+    CreateTextArt();
+}
+
+void TextArtPage::DirectCreate() { CreateTextArt(); }
+
+void TextArtPage::CBJointClick()
+{
+    ui->RBH->setEnabled(ui->CBJoint->isChecked());
+    ui->RBV->setEnabled(ui->CBJoint->isChecked());
+}
+
+void TextArtPage::BtnClearClick()
+{
+    ui->MemoOutput->clear();
+    ui->EditSource->clear();
+}
+
+void TextArtPage::PMITSelectAllClick() { ui->MemoOutput->selectAll(); }
+
+void TextArtPage::PMITCopyClick() { ui->MemoOutput->copy(); }
+
+// The selection stays as it is.
+void TextArtPage::BtnTextCopyClick() { QGuiApplication::clipboard()->setText(ui->MemoOutput->toPlainText()); }
+
+void TextArtPage::SaveTextArt()
+{
+    FileDialog::Request request;
+    request.title = QStringLiteral("Save As");
+    request.filters = {QStringLiteral("Text Documents (*.txt)")};
+    request.defaultExt = QStringLiteral("txt");
+    request.fileName = mSaveFileName;
+    request.overwritePrompt = true;
+    const FileDialog::Result result = FileDialog::Save(this, request);
+    if (!result.accepted)
+        return;
+    mSaveFileName = result.fileName;
+    // The standard error box, as for any error that leaves a handler.
+    try {
+        SaveTextLines(OutputLines(), result.fileName);
+    } catch (const GlmError &error) {
+        MessageBox::ShowError(this, error.message());
+    }
+}

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
 class IniFile;
+class QButtonGroup;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class TypingLimit;
+struct rTextInfo;
 namespace Ui { class TextArtPage; }
 
-// The "Text Art" page of the main window.
+// The "Text Art" page of the main window: a word rendered in large letters
+// made of characters, replacing the output or joined below or beside it.
 class TextArtPage : public QWidget {
     Q_OBJECT
 public:
@@ -17,10 +25,39 @@ public:
     void LoadSettings(IniFile &ini);      // section TextArt, in row order
     void SaveSettings(IniFile &ini);
 
+    int GetOutputWidth() const;
+
 public slots:
     void CreateTextArt();
     void BtnCreateClick();                // also run by the Image Convertor page's I and B
+    void RefreshTextArt();
+
+private slots:
+    void CbBFontNameSelect();
+    void DirectCreate();
+    void CBJointClick();
+    void BtnClearClick();
+    void PMITSelectAllClick();
+    void PMITCopyClick();
+    void BtnTextCopyClick();
+    void SaveTextArt();
 
 private:
+    void SetUpControls();
+    void ConnectControls();
+    void CheckCharConfig();
+    static void CheckCharField(QLineEdit *edit, const QString &message);
+    rTextInfo TextInfoFromControls() const;
+    void PutRenderingIntoOutput();
+    QStringList OutputLines() const;
+    void SetOutputLines(const QStringList &lines);
+    void SetChecked(QRadioButton *button, bool checked);
+
     std::unique_ptr<Ui::TextArtPage> ui;
+    QMenu *PMText = nullptr;
+    QButtonGroup *mDirection = nullptr;   // RBH and RBV
+    TypingLimit *mForeLimit = nullptr;
+    TypingLimit *mBackLimit = nullptr;
+    QStringList mHiddenMemo;              // the rows of the last rendering
+    QString mSaveFileName;                // the save dialog's last name
 };
