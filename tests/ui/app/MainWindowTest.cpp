@@ -123,11 +123,37 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    // The canvas takes cursor 1 when its page is made, before the cursor exists.
+    void canvasShowsThePencilRegisteredAfterThePagesExist()
+    {
+        auto window = openWindow();
+        const QCursor shown = control<QWidget>(window.get(), "ImgFreeDraw")->cursor();
+        QCOMPARE(shown.shape(), Qt::BitmapCursor);
+        QCOMPARE(shown.hotSpot(), QPoint(1, 30));
+    }
+
+    void badStoredColourEndsTheStartUpAtTheSettings()
+    {
+        QFile ini(file("ASCII.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[ConvertImage]\nBGColor=clRedd\n");
+        ini.close();
+
+        auto window = openWindow();
+        QCOMPARE(errorsShown(), QStringList {"'clRedd' is not a valid integer value."});
+        QCOMPARE(window->StartUpStepsRun(), AllSteps.mid(0, AllSteps.indexOf("LoadSettings")));
+        QVERIFY(!Cursors::Find(1).has_value());
+        QVERIFY(!Cursors::Find(2).has_value());
+        QVERIFY(!QFileInfo::exists(file("Output")));
+        QVERIFY(window->isVisible());
+    }
+
     void missingCursorFileRegistersNothingAndSaysNothing()
     {
         QVERIFY(QFile::remove(file("pen.ico")));
         auto window = openWindow();
         QVERIFY(!Cursors::Find(1).has_value());
+        QCOMPARE(control<QWidget>(window.get(), "ImgFreeDraw")->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(Cursors::Find(2).has_value());
         QCOMPARE(errorsShown(), QStringList());
         QCOMPARE(window->StartUpStepsRun(), AllSteps);
@@ -205,6 +231,17 @@ private slots:
         QCOMPARE(pages->currentIndex(), 0);
         QTest::keyClick(pages, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(pages->currentIndex(), 2);
+    }
+
+    void ctrlTabReachesThePageControlFromAControlOnThePage()
+    {
+        auto window = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *pages = control<QTabWidget>(window.get(), "PageControlMain");
+        auto *browse = control<QWidget>(window.get(), "BtnBrowseImg");
+        browse->setFocus();
+        QTest::keyClick(browse, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 1);
     }
 
     void helpOpensTheHelpFileBesideTheProgram()
