@@ -2,7 +2,8 @@
 
 #include <QSize>
 
-// One scroll bar of the picture page: enabled, range 0 to Maximum.
+// One scroll bar of the picture page: enabled, range 0 to Maximum. Its page
+// size (0) and steps (1) stay as designed.
 struct ScrollBarState {
     bool Enabled = false;
     int Maximum = 100;

@@ -234,17 +234,17 @@ TEST(BuildImageOutput, EachPairShowsOnlyItsOwnColourOnTheBackground)
 
 TEST(BuildImageOutput, SizeAndMarginsFollowTheFirstRowAndTheCourierHeight)
 {
-    // The chosen font is lower than Courier New, yet rows are Courier New apart.
-    rImgInfo info = imageInfo("DejaVu Math TeX Gyre", 14, "MMMMMMMM");
+    // The chosen font is taller than Courier New, yet rows are Courier New apart.
+    rImgInfo info = imageInfo("DejaVu Sans Mono", 12, "MMMMMMMM");
     info.BGColor = 0x0000FFFF; // yellow
     const QFont font = chosenFont(info, QFont::PreferDefault);
-    ASSERT_NE(QFontMetrics(font).height(), courierHeight(14));
+    ASSERT_NE(QFontMetrics(font).height(), courierHeight(12));
     int steps = 0;
     const Bitmap24 drawing = render(pictureOf(4, 2, {Red, Red, Red, Red, Blue, Blue, Blue, Blue}), info,
                                     QFont::PreferDefault, &steps);
     EXPECT_EQ(drawing.format(), kBitmap24Format);
     EXPECT_EQ(drawing.width(), QFontMetrics(font).horizontalAdvance("MMMMMMMM") + 4);
-    EXPECT_EQ(drawing.height(), 2 * courierHeight(14) + 4);
+    EXPECT_EQ(drawing.height(), 2 * courierHeight(12) + 4);
     EXPECT_EQ(steps, 2);
     const QRgb yellow = qRgb(255, 255, 0);
     for (int y = 0; y < drawing.height(); ++y) {
