@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -242,6 +244,16 @@ private slots:
         browse->setFocus();
         QTest::keyClick(browse, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 1);
+    }
+
+    void imageConvertorStyleButtonsRenderTheTextArtAgain()
+    {
+        auto window = openWindow();
+        auto *output = control<QPlainTextEdit>(window.get(), "MemoOutput");
+        QVERIFY(!output->toPlainText().isEmpty());   // the start-up rendering
+        output->clear();
+        QTest::mouseClick(control<QAbstractButton>(window.get(), "SBImgItalic"), Qt::LeftButton);
+        QVERIFY(!output->toPlainText().isEmpty());
     }
 
     void helpOpensTheHelpFileBesideTheProgram()
