@@ -1,67 +1,42 @@
 #include "convert/RtfDocument.h"
 
 #include "convert/CharStream.h"
+#include "convert/RtfRunCollector.h"
 
 namespace {
-constexpr TColor kWhite = 0x00FFFFFF;
-
 TColor pixelColor(const uchar *pixel)
 {
     return TColor(pixel[0]) | TColor(pixel[1]) << 8 | TColor(pixel[2]) << 16;
 }
 
-// The run rule: a run ends where a pixel's colour differs from the one
-// before it; "before" the first pixel is white.
-class RunCollector {
-public:
-    explicit RunCollector(std::vector<RtfRun> &runs) : mRuns(runs) {}
-
-    void pixel(TColor color)
-    {
-        if (color != mPrev) {
-            close();
-            mPrev = color;
-            mStart = mPos;
+// The pieces of one run: the parts of the rows it covers and their breaks.
+void visitRun(const RtfDocument &doc, std::size_t run, const std::function<void(const RtfPiece &)> &visit)
+{
+    const int rowLength = doc.RowLength();
+    const int stride = rowLength + 2;
+    const int end = doc.Runs[run].Start + doc.Runs[run].Length;
+    for (int pos = doc.Runs[run].Start; pos < end;) {
+        const int row = pos / stride;
+        const int column = pos % stride;
+        if (row >= doc.Rows.size())
+            return;
+        if (column < rowLength) {
+            const int count = std::min(end - pos, rowLength - column);
+            visit({run, QStringView(doc.Rows[row]).mid(column, count), false});
+            pos += count;
+        } else {
+            if (column == rowLength)
+                visit({run, {}, true});
+            pos = std::min(end, (row + 1) * stride);
         }
-        mPos += 2;
     }
-    void lineBreak() { mPos += 2; }
-    void close()
-    {
-        if (mPos > mStart)
-            mRuns.push_back({mStart, mPos - mStart, mPrev});
-    }
-
-private:
-    std::vector<RtfRun> &mRuns;
-    TColor mPrev = kWhite;
-    int mStart = 0;
-    int mPos = 0;
-};
+}
 } // namespace
 
 void ForEachRtfPiece(const RtfDocument &doc, const std::function<void(const RtfPiece &)> &visit)
 {
-    const int rowLength = doc.RowLength();
-    const int stride = rowLength + 2;
-    for (std::size_t run = 0; run < doc.Runs.size(); ++run) {
-        const int end = doc.Runs[run].Start + doc.Runs[run].Length;
-        for (int pos = doc.Runs[run].Start; pos < end;) {
-            const int row = pos / stride;
-            const int column = pos % stride;
-            if (row >= doc.Rows.size())
-                return;
-            if (column < rowLength) {
-                const int count = std::min(end - pos, rowLength - column);
-                visit({run, QStringView(doc.Rows[row]).mid(column, count), false});
-                pos += count;
-            } else {
-                if (column == rowLength)
-                    visit({run, {}, true});
-                pos = std::min(end, (row + 1) * stride);
-            }
-        }
-    }
+    for (std::size_t run = 0; run < doc.Runs.size(); ++run)
+        visitRun(doc, run, visit);
 }
 
 void ApplyRtfFont(RtfDocument &doc, const rImgInfo &info)
@@ -78,7 +53,7 @@ RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const P
     const int width = picture.width();
     const QString stream = BuildCharStream(width, picture.height(), info.CharMode, info.CustomChar);
     RtfDocument doc;
-    RunCollector runs(doc.Runs);
+    RtfRunCollector runs(doc.Runs);
     for (int y = 0; y < picture.height(); ++y) {
         doc.Rows.append(stream.mid(2 * width * y, 2 * width));
         const uchar *pixel = picture.constScanLine(y);
