@@ -3,6 +3,8 @@
 #include "convert/CharStream.h"
 #include "convert/RtfRunCollector.h"
 
+#include <algorithm>
+
 namespace {
 TColor pixelColor(const uchar *pixel)
 {
