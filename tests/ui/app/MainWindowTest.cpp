@@ -108,8 +108,16 @@ private slots:
         QVERIFY(!QFile::exists(file("ASCII.ini")));
 
         window->close();
-        QVERIFY(QFile::exists(file("ASCII.ini")));
         QVERIFY(!window->isVisible());
+        QFile ini(file("ASCII.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray written = ini.readAll();
+        const qsizetype textArt = written.indexOf("[TextArt]");
+        const qsizetype freeDraw = written.indexOf("[FreeDraw]");
+        const qsizetype convert = written.indexOf("[ConvertImage]");
+        QVERIFY(textArt >= 0);
+        QVERIFY(freeDraw > textArt);
+        QVERIFY(convert > freeDraw);
     }
 
     void failedStepIsShownAndSkipsTheLaterSteps()
