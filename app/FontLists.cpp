@@ -2,6 +2,7 @@
 
 #include "platform/FontCatalogue.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,16 @@ int FindItemIndex(const QString &text, const QStringList &items)
             return int(i);
     }
     return 0;
+}
+
+int FindDefaultFontIndex(const QString &fontName, const QStringList &items)
+{
+    const QString key = matchKey(fontName);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (matchKey(items.at(i)) == key)
+            return int(i);
+    }
+    return FindItemIndex(QFontInfo(QFont(fontName)).family(), items);
 }
 
 QStringList FillFontSizes(const QString &fontName)

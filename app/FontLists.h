@@ -16,6 +16,12 @@ QStringList GetFixedPitchFonts();
 // at both ends); 0 when none matches.
 int FindItemIndex(const QString &text, const QStringList &items);
 
+// The default choice of a font list: the item named fontName as
+// FindItemIndex finds it; where the name is only an alias of the font
+// configuration ("Arial", "Courier New" on Linux), the family that stands in
+// for it; else 0.
+int FindDefaultFontIndex(const QString &fontName, const QStringList &items);
+
 // The size list of a font: the 16 standard sizes for scalable fonts, the real
 // sizes of raster fonts, "8" when there is none.
 QStringList FillFontSizes(const QString &fontName);

@@ -203,7 +203,7 @@ void ImageConvertorPage::LoadSettings(IniFile &ini)
 {
     SetOutputFmt(ini.ReadString(kSection, QStringLiteral("OutputFmt"), QStringLiteral("Html")));
     SelectOutputFmt();
-    const int courier = FindItemIndex(QStringLiteral("Courier New"), items(ui->CBImgFontName));
+    const int courier = FindDefaultFontIndex(QStringLiteral("Courier New"), items(ui->CBImgFontName));
     selectIndex(ui->CBImgFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), courier));
     selectIndex(ui->CBImgFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 8));
     ui->SBImgItalic->setChecked(ini.ReadBool(kSection, QStringLiteral("Italic"), false));

@@ -179,6 +179,24 @@ INSTANTIATE_TEST_SUITE_P(Items, DefaultChoice, ::testing::Values(
     FindCase {"\xC3\xA9", {"Default", "\xC3\x89"}, 0},
     FindCase {"\xC2\xA0" "Arial", {"Default", "Arial"}, 0}));       // a no-break space is no blank
 
+TEST(FindDefaultFontIndex, NamedItemWinsOverItsStandIn)
+{
+    EXPECT_EQ(FindDefaultFontIndex(" arial ", {"Default", "Liberation Sans", "Arial"}), 2);
+}
+
+TEST(FindDefaultFontIndex, AliasOnlyNameFindsTheFamilyThatStandsInForIt)
+{
+    // The project installs Liberation, which fontconfig puts in for these two.
+    EXPECT_EQ(FindDefaultFontIndex("Arial", {"Default", "DejaVu Sans", "Liberation Sans"}), 2);
+    EXPECT_EQ(FindDefaultFontIndex("Courier New", {"DejaVu Sans Mono", "Liberation Mono"}), 1);
+}
+
+TEST(FindDefaultFontIndex, NoItemAndNoStandInGivesZero)
+{
+    EXPECT_EQ(FindDefaultFontIndex("Arial", {"Default", "DejaVu Sans"}), 0);
+    EXPECT_EQ(FindDefaultFontIndex("Arial", {}), 0);
+}
+
 // --- installed fonts -----------------------------------------------------------
 
 TEST(GetAllFonts, HoldsEveryFamilyAndDefaultSortedIgnoringCaseOnce)

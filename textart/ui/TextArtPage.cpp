@@ -115,7 +115,7 @@ void TextArtPage::FillFontList()
 
 void TextArtPage::LoadSettings(IniFile &ini)
 {
-    const int arial = FindItemIndex(QStringLiteral("Arial"), ItemsOf(ui->CbBFontName));
+    const int arial = FindDefaultFontIndex(QStringLiteral("Arial"), ItemsOf(ui->CbBFontName));
     SetListIndex(ui->CbBFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), arial));
     // Refills the sizes; its rendering finds the word still empty.
     CbBFontNameSelect();

@@ -576,7 +576,7 @@ private slots:
     {
         startPage();
         QVERIFY(child<QRadioButton>("RBImgHtml")->isChecked());
-        const int courier = FindItemIndex("Courier New", GetFixedPitchFonts());
+        const int courier = FindDefaultFontIndex("Courier New", GetFixedPitchFonts());
         QCOMPARE(child<QComboBox>("CBImgFontName")->currentIndex(),
                  GetFixedPitchFonts().isEmpty() ? -1 : courier);
         QCOMPARE(child<QComboBox>("CBImgFontSize")->currentText(), QStringLiteral("9"));

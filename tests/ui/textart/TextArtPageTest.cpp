@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -634,8 +635,9 @@ void TextArtPageTest::defaultsWithoutAFile()
     IniFile ini(dir.filePath("none.ini"));
     win.page->LoadSettings(ini);
     QComboBox *fonts = win.box("CbBFontName");
-    const int arial = fonts->findText("Arial", Qt::MatchFixedString);
-    QCOMPARE(fonts->currentIndex(), arial >= 0 ? arial : 0);
+    // Arial itself, or the family fontconfig puts in for it.
+    QCOMPARE(QFontInfo(QFont(fonts->currentText())).family(),
+             QFontInfo(QFont(QStringLiteral("Arial"))).family());
     QCOMPARE(win.box("CbBFontSize")->currentIndex(), 0);
     QCOMPARE(win.box("CbBEffect")->currentIndex(), 0);
     QVERIFY(win.check("CBConstrain")->isChecked());
