@@ -4,6 +4,7 @@
 #include "app/ui/TfrmAbout.h"
 #include "convert/OutputFolder.h"
 #include "convert/ui/ImageConvertorPage.h"
+#include "convert/ui/TfrmProcessing.h"
 #include "freedraw/ui/FreeDrawPage.h"
 #include "platform/AppPath.h"
 #include "platform/GlmError.h"
@@ -122,6 +123,12 @@ void TfrmMain::FormClose()
 // can always end the program; what was written before the failure stays.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    // A rendering lets window messages through once per row; closing under
+    // it would pull the pages from under the editor it renders for.
+    if (frmProcessing) {
+        event->ignore();
+        return;
+    }
     try {
         FormClose();
     } catch (const GlmError &error) {

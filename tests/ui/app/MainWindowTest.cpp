@@ -1,5 +1,6 @@
 #include "app/ui/GlmApplication.h"
 #include "app/ui/TfrmMain.h"
+#include "convert/ui/TfrmProcessing.h"
 #include "platform/AppPath.h"
 #include "platform/GlmError.h"
 #include "platform/ShellOpen.h"
@@ -321,6 +322,20 @@ private slots:
         QVERIFY(window->close());
         QCOMPARE(errorsShown(), QStringList {"Unable to write to " + file("ASCII.ini") + "."});
         QVERIFY(!window->isVisible());
+    }
+
+    void closingIsRefusedWhileARenderingRuns()
+    {
+        auto window = openWindow();
+        auto progress = std::make_unique<TfrmProcessing>(window.get());
+        frmProcessing = progress.get();
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QVERIFY(!QFile::exists(file("ASCII.ini")));
+
+        progress.reset();
+        QVERIFY(window->close());
+        QVERIFY(QFile::exists(file("ASCII.ini")));
     }
 };
 
