@@ -30,6 +30,19 @@ void fillRepeated(QChar *out, qsizetype count, QStringView text)
     }
 }
 
+// A uniform draw from 0 to n - 1 by multiply and shift, rejecting the few
+// values that would favour some results: exact, and no division per draw.
+std::uint32_t uniformBelow(HalfWordEngine &generator, std::uint32_t n)
+{
+    std::uint64_t product = std::uint64_t(generator()) * n;
+    if (std::uint32_t(product) < n) {
+        const std::uint32_t threshold = (0u - n) % n;
+        while (std::uint32_t(product) < threshold)
+            product = std::uint64_t(generator()) * n;
+    }
+    return std::uint32_t(product >> 32);
+}
+
 void fillRandom(QChar *out, qsizetype count, QStringView set)
 {
     // Seeded from the clock, and from a count of calls so that two streams
@@ -39,9 +52,9 @@ void fillRandom(QChar *out, qsizetype count, QStringView set)
     std::seed_seq seed { static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
                          static_cast<unsigned>(calls.fetchAndAddRelaxed(1)) };
     HalfWordEngine generator(seed);
-    std::uniform_int_distribution<unsigned> position(0, static_cast<unsigned>(set.size() - 1));
+    const auto size = static_cast<std::uint32_t>(set.size());
     for (qsizetype i = 0; i < count; ++i)
-        out[i] = set[position(generator)];
+        out[i] = set[uniformBelow(generator, size)];
 }
 } // namespace
 
