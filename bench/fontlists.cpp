@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,14 +70,3 @@ BENCHMARK(BM_FillFontSizesScalable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetAllFontsWithBitmapFonts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetFixedPitchFontsWithBitmapFonts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillFontSizesBitmap)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "freedraw/FreeDrawText.h"
 #include "freedraw/UnitFreeDraw.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
@@ -38,13 +37,3 @@ void BM_StrokePoint(benchmark::State &state)
 }
 BENCHMARK(BM_StrokePoint);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);   // fonts need the application object
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

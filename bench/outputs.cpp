@@ -1,32 +1,17 @@
 // The text, RTF and picture outputs of colourful 200 x 150 and 1000 x 750
 // pictures, in pixels per second. The picture output draws each pair once,
 // so the larger picture costs about 25 times the smaller, not 125 times.
+#include "bench/support/ColourfulPicture.h"
 #include "convert/CharStream.h"
 #include "convert/ImageOutput.h"
 #include "convert/RtfDocument.h"
 #include "convert/RtfWriter.h"
 #include "convert/TextOutput.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 namespace {
-// Every pixel differs from its neighbours, so every pixel opens a run.
-Bitmap24 colourfulPicture(int width, int height)
-{
-    Bitmap24 picture = NewBitmap24(width, height);
-    for (int y = 0; y < height; ++y) {
-        uchar *row = picture.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = static_cast<uchar>(x * 7 + y);
-            row[3 * x + 1] = static_cast<uchar>(y * 3 + x * 5);
-            row[3 * x + 2] = static_cast<uchar>((x ^ y) * 11);
-        }
-    }
-    return picture;
-}
-
 rImgInfo randomCharacters(std::uint8_t format)
 {
     rImgInfo info;
@@ -47,7 +32,7 @@ void countPixels(benchmark::State &state, const Bitmap24 &picture)
 
 void BM_TextOutput(benchmark::State &state)
 {
-    const Bitmap24 picture = colourfulPicture(state.range(0), state.range(1));
+    const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
     rImgInfo info = randomCharacters(3);
     for (auto _ : state) {
         Bitmap24 working = picture.copy();
@@ -58,7 +43,7 @@ void BM_TextOutput(benchmark::State &state)
 
 void BM_RtfModel(benchmark::State &state)
 {
-    const Bitmap24 picture = colourfulPicture(state.range(0), state.range(1));
+    const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
     const rImgInfo info = randomCharacters(2);
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildRtfOutput(picture, info, [] {}));
@@ -67,7 +52,7 @@ void BM_RtfModel(benchmark::State &state)
 
 void BM_RtfWrite(benchmark::State &state)
 {
-    const Bitmap24 picture = colourfulPicture(state.range(0), state.range(1));
+    const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
     const RtfDocument doc = BuildRtfOutput(picture, randomCharacters(2), [] {});
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteRtf(doc));
@@ -76,7 +61,7 @@ void BM_RtfWrite(benchmark::State &state)
 
 void BM_RtfShow(benchmark::State &state)
 {
-    const Bitmap24 picture = colourfulPicture(state.range(0), state.range(1));
+    const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
     const RtfDocument doc = BuildRtfOutput(picture, randomCharacters(2), [] {});
     for (auto _ : state) {
         QTextDocument text;
@@ -88,7 +73,7 @@ void BM_RtfShow(benchmark::State &state)
 
 void BM_ImageOutput(benchmark::State &state)
 {
-    const Bitmap24 picture = colourfulPicture(state.range(0), state.range(1));
+    const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
     const rImgInfo info = randomCharacters(1);
     DrawingCanvas canvas;
     QFont richEdit;
@@ -109,15 +94,3 @@ BENCHMARK(BM_RtfWrite)->Apply(sizes);
 BENCHMARK(BM_RtfShow)->Apply(sizes);
 BENCHMARK(BM_ImageOutput)->Apply(sizes);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // Measuring and drawing text needs a GUI application, on no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -129,5 +129,3 @@ void BM_ScaleBitmap4000x3000To200(benchmark::State &state)
 }
 BENCHMARK(BM_ScaleBitmap4000x3000To200)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -2,7 +2,6 @@
 // fonts is loaded or measured yet. One iteration each, in start-up order.
 #include "app/FontLists.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,14 +27,3 @@ void BM_StartUpDefaultSizes(benchmark::State &state)
 BENCHMARK(BM_StartUpAllFonts)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpFixedPitchFonts)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpDefaultSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

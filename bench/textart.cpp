@@ -3,7 +3,6 @@
 #include "textart/TTextToArt.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -47,14 +46,3 @@ BENCHMARK(RenderWord)
     ->ArgsProduct({{10, 255}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 
 #include "convert/CharStream.h"
 #include "convert/ColorText.h"
+#include "tests/convert/TestPictures.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -13,17 +14,6 @@ namespace {
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Green = qRgb(0, 255, 0);
 constexpr QRgb Blue = qRgb(0, 0, 255);
-
-Bitmap24 pictureOf(int width, int height, std::initializer_list<QRgb> pixels)
-{
-    Bitmap24 picture = NewBitmap24(width, height);
-    int i = 0;
-    for (QRgb rgb : pixels) {
-        picture.setPixel(i % width, i / width, rgb);
-        ++i;
-    }
-    return picture;
-}
 
 // Eighteen pixels, no two neighbours alike.
 Bitmap24 colourful()

@@ -1,4 +1,5 @@
 #include "convert/RtfDocument.h"
+#include "tests/convert/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,6 @@ constexpr QRgb White = qRgb(255, 255, 255);
 TColor colorOf(QRgb rgb)
 {
     return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
-}
-
-Bitmap24 pictureOf(int width, int height, std::initializer_list<QRgb> pixels)
-{
-    Bitmap24 picture = NewBitmap24(width, height);
-    int i = 0;
-    for (QRgb rgb : pixels) {
-        picture.setPixel(i % width, i / width, rgb);
-        ++i;
-    }
-    return picture;
 }
 
 rImgInfo customText(const QString &text)

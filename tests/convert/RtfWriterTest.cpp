@@ -1,4 +1,5 @@
 #include "convert/RtfWriter.h"
+#include "tests/convert/TestPictures.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,17 +13,6 @@ namespace {
 constexpr QRgb A = qRgb(200, 10, 10);
 constexpr QRgb B = qRgb(10, 200, 10);
 constexpr QRgb C = qRgb(10, 10, 200);
-
-Bitmap24 pictureOf(int width, int height, std::initializer_list<QRgb> pixels)
-{
-    Bitmap24 picture = NewBitmap24(width, height);
-    int i = 0;
-    for (QRgb rgb : pixels) {
-        picture.setPixel(i % width, i / width, rgb);
-        ++i;
-    }
-    return picture;
-}
 
 RtfDocument twoByTwo(const QString &customText)
 {

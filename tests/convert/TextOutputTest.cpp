@@ -1,19 +1,9 @@
 #include "convert/TextOutput.h"
+#include "tests/convert/TestPictures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-Bitmap24 pictureOf(int width, int height, std::initializer_list<QRgb> pixels)
-{
-    Bitmap24 picture = NewBitmap24(width, height);
-    int i = 0;
-    for (QRgb rgb : pixels) {
-        picture.setPixel(i % width, i / width, rgb);
-        ++i;
-    }
-    return picture;
-}
-
 QRgb gray(int level)
 {
     return qRgb(level, level, level);
