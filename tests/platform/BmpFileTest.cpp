@@ -1,4 +1,5 @@
 #include "platform/BmpFile.h"
+#include "tests/platform/PictureTestFiles.h"
 #include "platform/GlmError.h"
 
 #include <QFile>
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace {
-struct Pixel {
-    int x;
-    int y;
-    QColor colour;
-};
-
 // The colours of the test grid, where pixel (x, y) has colour (x + 2y) % 8.
 const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kWhite(255, 255, 255),
     kGrey(128, 128, 128), kYellow(255, 255, 0), kAzure(0, 128, 255);
@@ -28,32 +23,7 @@ std::vector<Pixel> GridPixels(QColor grey = kGrey, QColor azure = kAzure)
     return {{1, 0, kRed}, {3, 0, kBlue}, {4, 0, kWhite}, {3, 1, grey}, {4, 1, kYellow}, {3, 2, azure}, {0, 2, kWhite}};
 }
 
-QString GoodFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/good/") + name.c_str(); }
-QString BadFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/bad/") + name.c_str(); }
-
-QColor ColourAt(const Bitmap24 &picture, int x, int y)
-{
-    const uchar *p = picture.constScanLine(y) + x * 3;
-    return QColor(p[0], p[1], p[2]);
-}
-
-std::string TestName(const std::string &file)
-{
-    std::string name;
-    for (char c : file)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-QString ReadError(const QString &path)
-{
-    try {
-        ReadBmpFile(path);
-    } catch (const GlmError &error) {
-        return error.message();
-    }
-    return {};
-}
+QString ReadError(const QString &path) { return ReadError(ReadBmpFile, path); }
 
 struct GoodBmp {
     std::string file;

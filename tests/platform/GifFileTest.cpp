@@ -1,4 +1,5 @@
 #include "platform/GifFile.h"
+#include "tests/platform/PictureTestFiles.h"
 #include "platform/GlmError.h"
 
 #include <QFile>
@@ -14,41 +15,10 @@
 #include <vector>
 
 namespace {
-struct Pixel {
-    int x;
-    int y;
-    QColor colour;
-};
-
 const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kWhite(255, 255, 255),
     kGrey(128, 128, 128), kYellow(255, 255, 0), kAzure(0, 128, 255);
 
-QString GoodFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/good/") + name.c_str(); }
-QString BadFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/bad/") + name.c_str(); }
-
-std::string TestName(const std::string &file)
-{
-    std::string name;
-    for (char c : file)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-QColor ColourAt(const Bitmap24 &picture, int x, int y)
-{
-    const uchar *p = picture.constScanLine(y) + x * 3;
-    return QColor(p[0], p[1], p[2]);
-}
-
-QString ReadError(const QString &path)
-{
-    try {
-        ReadGifFile(path);
-    } catch (const GlmError &error) {
-        return error.message();
-    }
-    return {};
-}
+QString ReadError(const QString &path) { return ReadError(ReadGifFile, path); }
 
 struct GoodGif {
     std::string file;

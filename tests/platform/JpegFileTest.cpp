@@ -1,5 +1,6 @@
 #include "platform/GlmError.h"
 #include "platform/JpegFile.h"
+#include "tests/platform/PictureTestFiles.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-QString GoodFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/good/") + name.c_str(); }
-QString BadFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/bad/") + name.c_str(); }
-
-std::string TestName(const std::string &file)
-{
-    std::string name;
-    for (char c : file)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
 // JPEG is lossy: a colour counts as right within a few steps a channel.
 ::testing::AssertionResult Near(const Bitmap24 &picture, int x, int y, QColor expected, int tolerance = 6)
 {
@@ -35,15 +25,7 @@ std::string TestName(const std::string &file)
                                          << ", not " << expected.name().toStdString();
 }
 
-QString ReadError(const QString &path)
-{
-    try {
-        ReadJpegFile(path);
-    } catch (const GlmError &error) {
-        return error.message();
-    }
-    return {};
-}
+QString ReadError(const QString &path) { return ReadError(ReadJpegFile, path); }
 
 struct GoodJpeg {
     std::string file;
