@@ -5,20 +5,11 @@
 #include "platform/GifFile.h"
 #include "platform/GlmError.h"
 #include "platform/JpegFile.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-
-namespace {
-void writeWholeFile(const QByteArray &bytes, const QString &fileName)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw GlmError(QStringLiteral("Cannot create file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-}
-} // namespace
 
 QString HtmlFileName(const QString &fileName)
 {
@@ -80,15 +71,7 @@ void CopyHtmlFile(const QString &from, const QString &to)
         target.commit();
 }
 
-void SaveTextLines(const QStringList &lines, const QString &fileName)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    writeWholeFile(bytes, fileName);
-}
-
 void SaveRtfFile(const RtfDocument &doc, const QString &fileName)
 {
-    writeWholeFile(WriteRtf(doc), fileName);
+    WriteWholeFile(fileName, WriteRtf(doc));
 }

@@ -28,9 +28,6 @@ QString SavePictureOutput(const Bitmap24 &picture, const QString &fileName, int 
 // the page is written again by the next HTML rendering anyway.
 void CopyHtmlFile(const QString &from, const QString &to);
 
-// Each line ended by CR LF, in UTF-8. Throws GlmError when the file cannot
-// be written; an existing file is only replaced once the new one is whole.
-void SaveTextLines(const QStringList &lines, const QString &fileName);
-
-// The document as RTF, written the same way.
+// The document as RTF. Throws GlmError when the file cannot be written; an
+// existing file is only replaced once the new one is whole.
 void SaveRtfFile(const RtfDocument &doc, const QString &fileName);

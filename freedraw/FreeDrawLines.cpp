@@ -1,9 +1,5 @@
 #include "freedraw/FreeDrawLines.h"
 
-#include "platform/GlmError.h"
-
-#include <QDir>
-#include <QSaveFile>
 
 QStringList FreeDrawBlankLines(int width, int height)
 {
@@ -32,22 +28,4 @@ QStringList ResizeFreeDrawLines(QStringList lines, int width, int height)
             line.truncate(width);
     }
     return lines;
-}
-
-QByteArray FreeDrawFileContents(const QStringList &lines)
-{
-    QByteArray contents;
-    for (const QString &line : lines) {
-        contents.append(line.toUtf8());
-        contents.append("\r\n");
-    }
-    return contents;
-}
-
-void SaveFreeDrawText(const QStringList &lines, const QString &fileName)
-{
-    QSaveFile file(fileName);
-    const QByteArray contents = FreeDrawFileContents(lines);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        throw GlmError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(fileName)));
 }

@@ -18,6 +18,7 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/IntegerText.h"
+#include "platform/TextFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "ui_TfrmConvertImg.h"
@@ -435,7 +436,7 @@ void TfrmConvertImg::SaveOutputAs(const QString &fileName, int filterIndex)
         SaveRtfFile(*mRtf, fileName);
         break;
     case FmtText:
-        SaveTextLines(MemoLines(), fileName);
+        WriteTextLines(MemoLines(), fileName);
         break;
     default:
         break;

@@ -10,9 +10,11 @@
 #include "freedraw/ui/ToolPictures.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
+#include "platform/TextFile.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SaveDlgText.h"
 
 #include "ui_FreeDrawPage.h"
 
@@ -188,16 +190,11 @@ void FreeDrawPage::BtnCanvasClearClick()
 
 void FreeDrawPage::BtnCanvasSaveClick()
 {
-    FileDialog::Request request;
-    request.title = QStringLiteral("Save As");
-    request.filters = {QStringLiteral("Text Documents (*.txt)")};
-    request.defaultExt = QStringLiteral("txt");
-    request.overwritePrompt = true;
-    const FileDialog::Result answer = FileDialog::Save(this, request);   // SaveDlgText
+    const FileDialog::Result answer = SaveDlgText::Execute(this);
     if (!answer.accepted)
         return;
     try {
-        SaveFreeDrawText(mText.Lines(), answer.fileName);
+        WriteTextLines(mText.Lines(), answer.fileName);
     } catch (const GlmError &e) {
         MessageBox::ShowError(this, e.message());
     }

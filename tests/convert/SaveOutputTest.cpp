@@ -142,24 +142,6 @@ TEST(CopyHtmlFile, AMissingPageReportsNothingAndLeavesTheTarget)
     EXPECT_NO_THROW(CopyHtmlFile(dir.filePath("saved.html"), dir.filePath("no folder/saved.html")));
 }
 
-TEST(SaveTextLines, EachLineEndsWithCarriageReturnAndLineFeedInUtf8)
-{
-    QTemporaryDir dir;
-    const struct {
-        QStringList lines;
-        QByteArray bytes;
-    } cases[] = {
-        {{"  MM", "tt##"}, "  MM\r\ntt##\r\n"},
-        {{""}, "\r\n"},
-        {{}, ""},
-        {{QString::fromUtf8("é中")}, "\xc3\xa9\xe4\xb8\xad\r\n"},
-    };
-    for (const auto &c : cases) {
-        SaveTextLines(c.lines, dir.filePath("notes.txt"));
-        EXPECT_EQ(contentsOf(dir.filePath("notes.txt")), c.bytes) << c.lines.join('|').toStdString();
-    }
-}
-
 TEST(SaveRtfFile, WritesTheDocumentsRtf)
 {
     QTemporaryDir dir;
@@ -173,16 +155,15 @@ TEST(SaveRtfFile, WritesTheDocumentsRtf)
     EXPECT_EQ(contentsOf(dir.filePath("notes.doc")), WriteRtf(doc));
 }
 
-TEST(SaveTextAndRtf, AFileThatCannotBeCreatedFailsWithItsName)
+TEST(SaveRtfFile, AFileThatCannotBeCreatedFailsWithItsName)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath("no such folder/notes");
     try {
-        SaveTextLines({"a"}, missing);
+        SaveRtfFile(RtfDocument(), missing);
         FAIL() << "no error";
     } catch (const GlmError &error) {
         EXPECT_TRUE(error.message().contains(missing)) << error.what();
     }
-    EXPECT_THROW(SaveRtfFile(RtfDocument(), missing), GlmError);
 }
 } // namespace

@@ -67,36 +67,6 @@ TEST(FreeDrawLines, BlankLines)
     EXPECT_TRUE(FreeDrawBlankLines(3, 0).isEmpty());
 }
 
-TEST(FreeDrawLines, FileEndsEveryLineWithCrLf)
-{
-    EXPECT_EQ(FreeDrawFileContents(L({"a ", "  "})), QByteArray("a \r\n  \r\n"));
-    EXPECT_EQ(FreeDrawFileContents(L({"", ""})), QByteArray("\r\n\r\n"));
-    EXPECT_TRUE(FreeDrawFileContents({}).isEmpty());
-}
-
-TEST(FreeDrawLines, SaveReplacesAnExistingFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("art.txt"));
-    SaveFreeDrawText(L({"old text that is longer"}), path);
-    SaveFreeDrawText(L({"#!"}), path);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("#!\r\n"));
-}
-
-TEST(FreeDrawLines, SaveIntoAMissingFolderFailsWithItsPath)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("missing/art.txt"));
-    try {
-        SaveFreeDrawText(L({"a"}), path);
-        FAIL() << "no error";
-    } catch (const GlmError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
-    }
-}
-
 class FreeDrawTextTest : public ::testing::Test {
 protected:
     QString Shown() const { return view.toPlainText(); }

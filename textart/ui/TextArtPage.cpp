@@ -3,11 +3,12 @@
 #include "ui_TextArtPage.h"
 
 #include "app/FontLists.h"
-#include "convert/SaveOutput.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
+#include "platform/TextFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SaveDlgText.h"
 #include "textart/OutputText.h"
 #include "textart/TTextToArt.h"
 #include "textart/TextArtOptions.h"
@@ -273,19 +274,12 @@ void TextArtPage::BtnTextCopyClick() { QGuiApplication::clipboard()->setText(ui-
 
 void TextArtPage::SaveTextArt()
 {
-    FileDialog::Request request;
-    request.title = QStringLiteral("Save As");
-    request.filters = {QStringLiteral("Text Documents (*.txt)")};
-    request.defaultExt = QStringLiteral("txt");
-    request.fileName = mSaveFileName;
-    request.overwritePrompt = true;
-    const FileDialog::Result result = FileDialog::Save(this, request);
+    const FileDialog::Result result = SaveDlgText::Execute(this);
     if (!result.accepted)
         return;
-    mSaveFileName = result.fileName;
     // The standard error box, as for any error that leaves a handler.
     try {
-        SaveTextLines(OutputLines(), result.fileName);
+        WriteTextLines(OutputLines(), result.fileName);
     } catch (const GlmError &error) {
         MessageBox::ShowError(this, error.message());
     }

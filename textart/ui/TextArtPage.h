@@ -59,5 +59,4 @@ private:
     TypingLimit *mForeLimit = nullptr;
     TypingLimit *mBackLimit = nullptr;
     QStringList mHiddenMemo;              // the rows of the last rendering
-    QString mSaveFileName;                // the save dialog's last name
 };
