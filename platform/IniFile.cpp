@@ -17,6 +17,14 @@ std::optional<QByteArray> readAll(const QString &fileName)
     return file.readAll();
 }
 
+// No write permission for anyone marks the file read-only, which must stop
+// root as well; permission checks alone let root replace it.
+bool isReadOnlyFile(const QFileInfo &info)
+{
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isFile() && !(info.permissions() & anyWrite);
+}
+
 [[noreturn]] void failWrite(const QString &fileName)
 {
     throw GlmError(QStringLiteral("Unable to write to %1").arg(QFileInfo(fileName).absoluteFilePath()));
@@ -52,7 +60,10 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool def) con
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     QByteArray content;
-    if (QFileInfo::exists(mFileName)) {
+    const QFileInfo existing(mFileName);
+    if (isReadOnlyFile(existing))
+        failWrite(mFileName);
+    if (existing.exists()) {
         // A file we cannot read must not be replaced by what we know of it.
         const auto old = readAll(mFileName);
         if (!old)

@@ -283,4 +283,16 @@ TEST_F(IniFileTest, ReadOnlyFileCannotBeWritten)
     EXPECT_EQ(message, "Unable to write to " + path());
     EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=OLD\n"));
 }
+
+// A file with no write permission for anyone is read-only, as the read-only
+// attribute is on Windows: it stops every user, root included.
+TEST_F(IniFileTest, FileWithoutWritePermissionCannotBeWrittenByAnyone)
+{
+    store("[TextArt]\nSource=OLD\n");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString message = writeError(mIni);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(message, "Unable to write to " + path());
+    EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=OLD\n"));
+}
 } // namespace
