@@ -8,12 +8,12 @@ scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHMILL_UI=ON -DGLYPHMILL_TESTS=ON -DGLYPHMILL_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLYPHMILL_SANITIZE=address,undefined \
-  -DGLYPHMILL_UI=OFF -DGLYPHMILL_BENCH=OFF >/dev/null
+  -DGLYPHMILL_UI=OFF -DGLYPHMILL_TESTS=ON -DGLYPHMILL_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
