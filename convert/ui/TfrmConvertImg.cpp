@@ -392,11 +392,14 @@ void TfrmConvertImg::UpdateScrollBars()
     Apply(bars.Left, ui->SBarCanvasLeft);
 }
 
-// The memo's lines as the user left them; no text is no line at all.
+// The memo's lines as the user left them. A break after the last line ends
+// that line rather than starting an empty one; no text is no line at all.
 QStringList TfrmConvertImg::MemoLines() const
 {
-    const QString text = ui->MemoTextShow->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    QStringList lines = ui->MemoTextShow->toPlainText().split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 void TfrmConvertImg::SBarCanvasLeftChange()

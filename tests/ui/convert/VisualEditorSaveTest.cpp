@@ -200,6 +200,30 @@ private slots:
                  QByteArray("first\r\nsecond, \xc3\xa9" "dited\r\n\r\nlast\r\n"));
     }
 
+    // The break after the last line ends that line; it starts no line of its
+    // own, as the memo counts its lines.
+    void textSavesTheMemosLines_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty") << "" << QByteArray();
+        QTest::newRow("one line") << "ab" << QByteArray("ab\r\n");
+        QTest::newRow("break after the last line") << "ab\ncd\n" << QByteArray("ab\r\ncd\r\n");
+        QTest::newRow("blank last line") << "ab\n\n" << QByteArray("ab\r\n\r\n");
+        QTest::newRow("only a break") << "\n" << QByteArray("\r\n");
+    }
+
+    void textSavesTheMemosLines()
+    {
+        QFETCH(QString, memo);
+        QFETCH(QByteArray, file);
+        SaveFixture fixture(3);
+        fixture.editor.findChild<QPlainTextEdit *>("MemoTextShow")->setPlainText(memo);
+        SaveAs(fixture.editor, fixture.saved("memo.txt"));
+        QVERIFY(QFile::exists(fixture.saved("memo.txt")));
+        QCOMPARE(FileBytes(fixture.saved("memo.txt")), file);
+    }
+
     void cancelWritesNothingAndKeepsTheName()
     {
         SaveFixture fixture(3);
