@@ -152,6 +152,8 @@ private slots:
     void saveAsCancelledOrFailing();
 
     void typingLimitKeepsLoadedText();
+    void typingLimitCountsCharacters_data();
+    void typingLimitCountsCharacters();
     void settingsRoundTripThroughAFreshPage();
     void defaultsWithoutAFile();
     void loadRendersNothing();
@@ -578,6 +580,45 @@ void TextArtPageTest::typingLimitKeepsLoadedText()
 
     win.type("EditBack", "xyz");
     QCOMPARE(win.edit("EditBack")->text(), QStringLiteral("x"));
+}
+
+// One character is one code point: a character beyond the 16-bit range is
+// never cut in half, and what is typed or pasted is cut to fit.
+void TextArtPageTest::typingLimitCountsCharacters_data()
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("committed");   // typed through the input method
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a character of two units") << "" << smile << "" << smile;
+    QTest::newRow("a second character after one") << smile << "x" << "" << smile;
+    QTest::newRow("a pair after a full box") << "@" << smile << "" << "@";
+    QTest::newRow("a paste cut to one character") << "" << "" << "xyz" << "x";
+    QTest::newRow("a paste starting with a pair") << "" << "" << smile + "b" << smile;
+}
+
+void TextArtPageTest::typingLimitCountsCharacters()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, committed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    Window win;
+    QLineEdit *edit = win.edit("EditFor");
+    edit->setText(before);
+    edit->setFocus();
+    edit->end(false);
+    if (!committed.isEmpty()) {
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(edit, &event);
+    }
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->paste();
+    }
+    QCOMPARE(edit->text(), after);
 }
 
 void TextArtPageTest::settingsRoundTripThroughAFreshPage()
