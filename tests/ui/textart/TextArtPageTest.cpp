@@ -154,6 +154,7 @@ private slots:
     void typingLimitKeepsLoadedText();
     void typingLimitCountsCharacters_data();
     void typingLimitCountsCharacters();
+    void tabLeavesTheOutputBox();
     void settingsRoundTripThroughAFreshPage();
     void defaultsWithoutAFile();
     void loadRendersNothing();
@@ -619,6 +620,18 @@ void TextArtPageTest::typingLimitCountsCharacters()
         edit->paste();
     }
     QCOMPARE(edit->text(), after);
+}
+
+// Tab moves on from the output box, as from every other stop of the page,
+// rather than typing a tab into the output.
+void TextArtPageTest::tabLeavesTheOutputBox()
+{
+    Window win;
+    win.setOutput({"ab"});
+    win.memo()->setFocus();
+    QTest::keyClick(win.memo(), Qt::Key_Tab);
+    QCOMPARE(win.output(), QStringList {"ab"});
+    QVERIFY(QApplication::focusWidget() != win.memo());
 }
 
 void TextArtPageTest::settingsRoundTripThroughAFreshPage()
