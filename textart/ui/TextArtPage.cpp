@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTextDocument>
 #include <new>
 
 namespace {
@@ -227,7 +228,14 @@ void TextArtPage::PutRenderingIntoOutput()
         SetOutputLines(JoinHorizontally(OutputLines(), mHiddenMemo));
 }
 
-QStringList TextArtPage::OutputLines() const { return LinesOfText(ui->MemoOutput->toPlainText()); }
+// The text as it stands: the plain-text reading would turn no-break spaces
+// into blanks.
+QString TextArtPage::OutputText() const
+{
+    return ui->MemoOutput->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+QStringList TextArtPage::OutputLines() const { return LinesOfText(OutputText()); }
 
 void TextArtPage::SetOutputLines(const QStringList &lines)
 {
@@ -270,7 +278,7 @@ void TextArtPage::PMITSelectAllClick() { ui->MemoOutput->selectAll(); }
 void TextArtPage::PMITCopyClick() { ui->MemoOutput->copy(); }
 
 // The selection stays as it is.
-void TextArtPage::BtnTextCopyClick() { QGuiApplication::clipboard()->setText(ui->MemoOutput->toPlainText()); }
+void TextArtPage::BtnTextCopyClick() { QGuiApplication::clipboard()->setText(OutputText()); }
 
 void TextArtPage::SaveTextArt()
 {

@@ -49,6 +49,7 @@ private:
     static void CheckCharField(QLineEdit *edit, const QString &message);
     rTextInfo TextInfoFromControls() const;
     void PutRenderingIntoOutput();
+    QString OutputText() const;
     QStringList OutputLines() const;
     void SetOutputLines(const QStringList &lines);
     void SetChecked(QRadioButton *button, bool checked);

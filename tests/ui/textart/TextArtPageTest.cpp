@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -155,6 +157,7 @@ private slots:
     void typingLimitCountsCharacters_data();
     void typingLimitCountsCharacters();
     void tabLeavesTheOutputBox();
+    void outputKeepsNoBreakSpaces();
     void settingsRoundTripThroughAFreshPage();
     void defaultsWithoutAFile();
     void loadRendersNothing();
@@ -632,6 +635,30 @@ void TextArtPageTest::tabLeavesTheOutputBox()
     QTest::keyClick(win.memo(), Qt::Key_Tab);
     QCOMPARE(win.output(), QStringList {"ab"});
     QVERIFY(QApplication::focusWidget() != win.memo());
+}
+
+// A no-break space in the output (a background character the user typed) is
+// saved, copied and joined as itself, not as a blank.
+void TextArtPageTest::outputKeepsNoBreakSpaces()
+{
+    const QString nbsp(QChar(0xA0));
+    QTemporaryDir dir;
+    Window win;
+    win.setOutput({"@" + nbsp + "@"});
+    FileDialog::QueueAnswer({true, dir.filePath("art.txt"), 1});
+    win.click("BtnSaveTextAs");
+    QFile file(dir.filePath("art.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("@\xC2\xA0@\r\n"));
+
+    win.click("BtnTextCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), "@" + nbsp + "@");
+
+    win.chooseFont(kFace);
+    win.type("EditSource", "Hi");
+    win.click("CBJoint");
+    win.click("BtnCreate");
+    QCOMPARE(win.memo()->document()->firstBlock().text(), "@" + nbsp + "@");
 }
 
 void TextArtPageTest::settingsRoundTripThroughAFreshPage()
