@@ -4,8 +4,10 @@
 #include "freedraw/ui/FreeDrawPage.h"
 #include "freedraw/ui/PenPanel.h"
 #include "platform/IniFile.h"
+#include "platform/ui/Cursors.h"
 
 #include <QAction>
+#include <QBitmap>
 #include <QFile>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -30,6 +32,8 @@ private slots:
     void eraserStaysActiveWhenAPenIsChosen();
     void toolButtonsAreExclusive();
     void switchingToolKeepsPenAndMark();
+    void canvasCursorFollowsTheTool_data();
+    void canvasCursorFollowsTheTool();
     void settingsRoundTripIntoAFreshPage();
     void settingsOutOfRangeTakeDefaults_data();
     void settingsOutOfRangeTakeDefaults();
@@ -208,6 +212,46 @@ void PenPaletteTest::switchingToolKeepsPenAndMark()
     QTest::mouseClick(Tool("SBErase"), Qt::LeftButton);
     QCOMPARE(page->PenText(), QStringLiteral("5"));
     QCOMPARE(page->GetPenIndex(), 20);
+}
+
+// The two cursors told apart by their hot spots.
+void PenPaletteTest::canvasCursorFollowsTheTool_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QPoint>("hotSpot");
+    const QPoint pencil(1, 30);
+    const QPoint eraser(8, 8);
+    QTest::newRow("start") << QStringList {} << pencil;
+    QTest::newRow("eraser button") << QStringList {"SBErase"} << eraser;
+    QTest::newRow("pen button again") << QStringList {"SBErase", "SBPen"} << pencil;
+    QTest::newRow("pen button while down") << QStringList {"SBPen"} << pencil;
+    QTest::newRow("eraser item") << QStringList {"MIEraserMode"} << eraser;
+    QTest::newRow("eraser item twice") << QStringList {"SBErase", "MIEraserMode"} << eraser;
+    QTest::newRow("pencil item") << QStringList {"SBErase", "MIPencilMode"} << pencil;
+    QTest::newRow("eraser button, pen chosen") << QStringList {"SBErase", "pen"} << eraser;
+}
+
+void PenPaletteTest::canvasCursorFollowsTheTool()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QPoint, hotSpot);
+    QBitmap shape(32, 32);
+    shape.clear();
+    Cursors::Register(1, QCursor(shape, shape, 1, 30));
+    Cursors::Register(2, QCursor(shape, shape, 8, 8));
+    for (const QString &step : steps) {
+        if (step == QLatin1String("pen"))
+            QTest::mouseClick(Panels().at(7), Qt::LeftButton);
+        else if (step.startsWith(QLatin1String("MI")))
+            page->findChild<QAction *>(step)->trigger();
+        else
+            QTest::mouseClick(Tool(qPrintable(step)), Qt::LeftButton);
+    }
+    const QCursor shown = page->findChild<FreeDrawImage *>(QStringLiteral("ImgFreeDraw"))->cursor();
+    Cursors::Remove(1);
+    Cursors::Remove(2);
+    QCOMPARE(shown.shape(), Qt::BitmapCursor);
+    QCOMPARE(shown.hotSpot(), hotSpot);
 }
 
 void PenPaletteTest::settingsRoundTripIntoAFreshPage()
