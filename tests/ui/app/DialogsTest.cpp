@@ -132,21 +132,43 @@ private slots:
         SetAppPathForTesting({});
     }
 
-    void okAndEnterCloseTheAboutBox_data()
+    // Lowered outside, raised inside: dark then light at the top and left,
+    // light then dark at the bottom and right.
+    void aboutPanelHasAGrooveBevel()
     {
-        QTest::addColumn<bool>("enter");
-        QTest::newRow("OK clicked") << false;
-        QTest::newRow("Enter") << true;
+        TfrmAbout about(nullptr);
+        auto *panel = about.findChild<QWidget *>("Panel1");
+        const QImage drawn = panel->grab().toImage();
+        const QRgb dark = panel->palette().dark().color().rgb();
+        const QRgb light = panel->palette().light().color().rgb();
+        const int w = drawn.width();
+        const int h = drawn.height();
+        QCOMPARE(drawn.pixel(0, h / 2), dark);
+        QCOMPARE(drawn.pixel(1, h / 2), light);
+        QCOMPARE(drawn.pixel(w / 2, 0), dark);
+        QCOMPARE(drawn.pixel(w / 2, 1), light);
+        QCOMPARE(drawn.pixel(w - 2, h / 2), dark);
+        QCOMPARE(drawn.pixel(w - 1, h / 2), light);
+        QCOMPARE(drawn.pixel(w / 2, h - 2), dark);
+        QCOMPARE(drawn.pixel(w / 2, h - 1), light);
     }
 
-    void okAndEnterCloseTheAboutBox()
+    void okEnterAndEscCloseTheAboutBox_data()
     {
-        QFETCH(bool, enter);
+        QTest::addColumn<int>("key");   // 0: OK clicked
+        QTest::newRow("OK clicked") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void okEnterAndEscCloseTheAboutBox()
+    {
+        QFETCH(int, key);
         TfrmAbout about(nullptr);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        if (enter)
-            QTest::keyClick(&about, Qt::Key_Return);
+        if (key != 0)
+            QTest::keyClick(&about, Qt::Key(key));
         else
             QTest::mouseClick(about.findChild<QPushButton *>("Button1"), Qt::LeftButton);
         QVERIFY(!about.isVisible());
