@@ -1,3 +1,4 @@
+#include "app/FontLists.h"
 #include "app/ui/GlmApplication.h"
 #include "app/ui/TfrmMain.h"
 #include "convert/ui/TfrmProcessing.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +42,23 @@ protected:
         return true;
     }
 };
+
+// The file's rows as section/key=value, in the order they stand.
+QStringList iniRows(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList rows;
+    QString section;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QRegularExpression("\\r\\n|\\n|\\r"))) {
+        if (line.startsWith('['))
+            section = line.mid(1, line.indexOf(']') - 1);
+        else if (!line.isEmpty())
+            rows.append(section + '/' + line);
+    }
+    return rows;
+}
 
 QStringList errorsShown()
 {
@@ -119,6 +138,63 @@ private slots:
         QVERIFY(textArt >= 0);
         QVERIFY(freeDraw > textArt);
         QVERIFY(convert > freeDraw);
+    }
+
+    // Every key with its default, section by section in row order; the two
+    // font rows hold positions, which name the families standing in for
+    // "Arial" and "Courier New".
+    void firstCloseWritesEveryDefaultInRowOrder()
+    {
+        openWindow()->close();
+        QStringList rows = iniRows(file("ASCII.ini"));
+        QCOMPARE(rows.size(), 26);
+        const QString textArtFont = rows.takeAt(0);
+        QVERIFY(textArtFont.startsWith("TextArt/FontName="));
+        QCOMPARE(GetAllFonts().value(textArtFont.section('=', 1).toInt()), QString("Liberation Sans"));
+        const QString imageFont = rows.takeAt(15);
+        QVERIFY(imageFont.startsWith("ConvertImage/FontName="));
+        QCOMPARE(GetFixedPitchFonts().value(imageFont.section('=', 1).toInt()), QString("Liberation Mono"));
+        const QStringList others = {
+            "TextArt/FontSize=0", "TextArt/Italic=0", "TextArt/Bold=0", "TextArt/Effect=0",
+            "TextArt/Constrain=1", "TextArt/Source=LOVE", "TextArt/ForeGround=@", "TextArt/BackGround=I",
+            "TextArt/Joint=0", "TextArt/Hori=0", "TextArt/Verti=1",
+            "FreeDraw/Width=60", "FreeDraw/Height=20", "FreeDraw/Pen=1",
+            "ConvertImage/OutputFmt=Html", "ConvertImage/FontSize=8", "ConvertImage/Italic=0",
+            "ConvertImage/Bold=0", "ConvertImage/LineHeight=7", "ConvertImage/BGColor=clWhite",
+            "ConvertImage/CharMode=0", "ConvertImage/CustomChar=Glyphmill", "ConvertImage/Align=0",
+            "ConvertImage/PageTitle="};
+        QCOMPARE(rows, others);
+    }
+
+    // Each row is read into a control and written back from the same one, so
+    // a second run stores what the first one left.
+    void storedValuesComeBackUnchangedAtClose()
+    {
+        const QStringList stored = {
+            "TextArt/FontName=2", "TextArt/FontSize=3", "TextArt/Italic=1", "TextArt/Bold=1",
+            "TextArt/Effect=2", "TextArt/Constrain=0", "TextArt/Source=Hi there", "TextArt/ForeGround=#",
+            "TextArt/BackGround=.", "TextArt/Joint=1", "TextArt/Hori=1", "TextArt/Verti=0",
+            "FreeDraw/Width=40", "FreeDraw/Height=12", "FreeDraw/Pen=5",
+            "ConvertImage/OutputFmt=Rtf", "ConvertImage/FontName=1", "ConvertImage/FontSize=3",
+            "ConvertImage/Italic=1", "ConvertImage/Bold=1", "ConvertImage/LineHeight=2",
+            "ConvertImage/BGColor=clNavy", "ConvertImage/CharMode=1", "ConvertImage/CustomChar=abc",
+            "ConvertImage/Align=1", "ConvertImage/PageTitle=My page"};
+        QFile ini(file("ASCII.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        QString section;
+        for (const QString &row : stored) {
+            if (row.section('/', 0, 0) != section) {
+                section = row.section('/', 0, 0);
+                ini.write(("[" + section + "]\n").toUtf8());
+            }
+            ini.write((row.section('/', 1) + "\n").toUtf8());
+        }
+        ini.close();
+
+        auto window = openWindow();
+        QCOMPARE(errorsShown(), QStringList());
+        window->close();
+        QCOMPARE(iniRows(file("ASCII.ini")), stored);
     }
 
     void failedStepIsShownAndSkipsTheLaterSteps()
