@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -233,6 +234,15 @@ private slots:
         QVERIFY(!Cursors::Find(2).has_value());
         QVERIFY(!QFileInfo::exists(file("Output")));
         QVERIFY(window->isVisible());
+        QCOMPARE(control<QPlainTextEdit>(window.get(), "MemoOutput")->toPlainText(), QString());
+        QCOMPARE(control<QPlainTextEdit>(window.get(), "MemoFreeDraw")->toPlainText(), QString());
+        QCOMPARE(control<QWidget>(window.get(), "ImgFreeDraw")->size(), QSize(377, 249));
+        QCOMPARE(control<QLineEdit>(window.get(), "EditImagePath")->text(), QString());
+        QVERIFY(control<QLabel>(window.get(), "ImagePreview")->pixmap().isNull());
+
+        // Closing replaces the bad text by the colour the swatch kept.
+        window->close();
+        QVERIFY(iniRows(file("ASCII.ini")).contains("ConvertImage/BGColor=clWhite"));
     }
 
     void missingCursorFileRegistersNothingAndSaysNothing()
