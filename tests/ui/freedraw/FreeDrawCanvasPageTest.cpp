@@ -69,6 +69,7 @@ private slots:
     void resizeSmallerAndBackLosesTheOuterPart();
     void resizeKeepsBarsAndPullsPositionBack();
     void scrollingMovesTheCanvasByCells();
+    void clearTakesTheUpDownsForTheTextOnly_data();
     void clearTakesTheUpDownsForTheTextOnly();
     void emptySizes_data();
     void emptySizes();
@@ -302,13 +303,24 @@ void FreeDrawCanvasPageTest::scrollingMovesTheCanvasByCells()
     QCOMPARE(Lines().at(4).at(11), QLatin1Char('#'));
 }
 
+void FreeDrawCanvasPageTest::clearTakesTheUpDownsForTheTextOnly_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("button") << false;
+    QTest::newRow("pop-up item") << true;
+}
+
 void FreeDrawCanvasPageTest::clearTakesTheUpDownsForTheTextOnly()
 {
+    QFETCH(bool, fromMenu);
     ChoosePen('#');
     Press(QPoint(100, 50));
     Release(QPoint(100, 50));
     SetUpDowns(10, 5);
-    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnCanvasClear")), Qt::LeftButton);
+    if (fromMenu)
+        page->findChild<QAction *>(QStringLiteral("MIClear"))->trigger();
+    else
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnCanvasClear")), Qt::LeftButton);
     QCOMPARE(Picture(), GridPicture(60, 20));
     QCOMPARE(Lines(), FreeDrawBlankLines(10, 5));
 
