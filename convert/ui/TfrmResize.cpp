@@ -86,12 +86,17 @@ bool TfrmResize::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Only characters the edit would insert are filtered; Tab, Enter, Esc and
-// the editing shortcuts carry control codes and keep their usual meaning.
+// Tab, Enter, Esc and the editing shortcuts carry a lone control code and
+// keep their usual meaning; any other text must be digits or backspace.
 bool TfrmResize::EditImageWidthKeyPress(QKeyEvent *event)
 {
     const QString text = event->text();
-    return !text.isEmpty() && text.front().isPrint() && !IsSizeEditCharacter(text.front());
+    if (text.isEmpty())
+        return false;
+    const char16_t first = text.front().unicode();
+    if (text.size() == 1 && (first < 0x20 || first == 0x7F))
+        return false;
+    return !std::all_of(text.cbegin(), text.cend(), IsSizeEditCharacter);
 }
 
 void TfrmResize::EditImageWidthKeyUp(QLineEdit *edit)

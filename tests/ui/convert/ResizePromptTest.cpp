@@ -56,6 +56,9 @@ private slots:
         QTest::newRow("every digit") << false << "0123456789" << "0123456789";
         QTest::newRow("height edit too") << true << "x7 y" << "7";
         QTest::newRow("backspace") << false << "12\b3" << "13";
+        // Characters outside the printable classes are still no digits.
+        QTest::newRow("emoji, format, private use")
+            << false << QString::fromUtf8("1\U0001F600 2\u200B3\uE000") << "123";
     }
 
     void keyFilterKeepsDigitsAndBackspace()
@@ -66,11 +69,12 @@ private slots:
         auto prompt = open(400, 200);
         QLineEdit *edit = inHeight ? prompt->EditImageHeight() : prompt->EditImageWidth();
         edit->clear();
-        for (QChar c : typed) {
-            if (c == QChar('\b'))
+        // One key a code point, as a keyboard layout would send it.
+        for (char32_t c : typed.toUcs4()) {
+            if (c == U'\b')
                 QTest::keyClick(edit, Qt::Key_Backspace);
             else
-                QTest::keyClicks(edit, QString(c));
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
         QCOMPARE(edit->text(), kept);
     }
