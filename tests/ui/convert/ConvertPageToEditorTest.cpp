@@ -1,6 +1,7 @@
 #include "convert/ui/ImageConvertorPage.h"
 
 #include "convert/ui/TfrmConvertImg.h"
+#include "convert/ui/TfrmResize.h"
 #include "platform/AppPath.h"
 #include "platform/IniFile.h"
 #include "platform/ui/MessageBox.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -24,7 +26,7 @@ private:
     std::unique_ptr<QWidget> mHost;
     ImageConvertorPage *mPage = nullptr;
 
-    void startPage(const QString &format)
+    void startPage(const QString &format, QSize pictureSize = QSize(20, 10))
     {
         mHost = std::make_unique<QWidget>();
         mHost->resize(613, 453);
@@ -33,7 +35,7 @@ private:
         mPage->FillFontList();
         mPage->LoadSettings(*mIni);
         mPage->SetOutputFmt(format);
-        QImage picture(20, 10, QImage::Format_RGB888);
+        QImage picture(pictureSize, QImage::Format_RGB888);
         picture.fill(QColor(200, 30, 90));
         QVERIFY(picture.save(mDir->filePath("sample.bmp"), "BMP"));
         mPage->ShowStartPicture();
@@ -94,6 +96,38 @@ private slots:
         QVERIFY(MessageBox::TakeShown().isEmpty());
         QVERIFY(mHost->findChildren<TfrmConvertImg *>().isEmpty());
         QCOMPARE(mIni->ReadString("ConvertImage", "WindowMax", QString()), QStringLiteral("0"));
+    }
+
+    // A prompt answer of two zeros scales the picture to nothing; the
+    // editor still renders and shows, without an error.
+    void zeroSizeAnswerStillShowsTheEditor_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("ASCII") << "ASCII";
+        QTest::newRow("RTF") << "Rtf";
+        QTest::newRow("Image") << "Bmp";
+    }
+
+    void zeroSizeAnswerStillShowsTheEditor()
+    {
+        QFETCH(QString, format);
+        startPage(format, QSize(300, 10));
+        auto *timer = new QTimer(mHost.get());
+        connect(timer, &QTimer::timeout, timer, [timer] {
+            auto *prompt = qobject_cast<TfrmResize *>(QApplication::activeModalWidget());
+            if (!prompt)
+                return;
+            timer->stop();
+            prompt->EditImageWidth()->setText(QStringLiteral("00"));
+            prompt->EditImageHeight()->setText(QStringLiteral("00"));
+            prompt->findChild<QPushButton *>("BtnStart")->click();
+        });
+        timer->start(10);
+        bool shown = false;
+        closeEditorWhenShown(&shown);
+        startConversion();
+        QVERIFY(shown);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
     }
 
     void firstRenderingErrorIsReportedAndNoEditorShows()

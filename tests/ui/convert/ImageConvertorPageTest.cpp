@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -514,6 +515,23 @@ private slots:
         QCOMPARE(mConversion.pictureSize.isEmpty() ? QSize(0, 0) : mConversion.pictureSize, converted);
     }
 
+    // The modal prompt opens with the whole width selected, so typing
+    // replaces it, and Enter accepts.
+    void typedWidthReplacesTheShownOne()
+    {
+        startPage();
+        setPicture(writePicture("picture.bmp", 640, 480));
+        bool prompted = false;
+        answerPrompt([](TfrmResize &) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("320"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }, &prompted);
+        startConversion();
+        QVERIFY(prompted);
+        QCOMPARE(mConversion.runs, 1);
+        QCOMPARE(mConversion.pictureSize, QSize(320, 240));
+    }
+
     void promptShowsTheSizeAndCancelStopsTheConversion()
     {
         startPage();
@@ -822,6 +840,34 @@ private slots:
         FileDialog::QueueColor(false, QColor(Qt::red));
         QTest::mouseClick(child("PanelColorBox"), Qt::LeftButton);
         QCOMPARE(mPage->BGColor(), TColor(0xFFFFFF));
+    }
+
+    // The real colour dialog opens on the colour last confirmed in it
+    // (black at first), not on the swatch's colour.
+    void colourDialogOpensOnTheLastConfirmedColour()
+    {
+        writeSettings("BGColor=clRed\r\n");
+        startPage();
+        QList<QColor> opened;
+        const QList<QColor> answers = {QColor(0, 0, 200), QColor(), QColor(0, 150, 0)};
+        auto *timer = new QTimer(mHost.get());
+        connect(timer, &QTimer::timeout, timer, [&] {
+            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened.append(dialog->currentColor());
+            const QColor answer = answers.at(opened.size() - 1);
+            if (!answer.isValid())
+                return dialog->reject();
+            dialog->setCurrentColor(answer);
+            dialog->accept();
+        });
+        timer->start(10);
+        for (int i = 0; i < answers.size(); ++i)
+            QTest::mouseClick(child("PanelColorBox"), Qt::LeftButton);
+        timer->stop();
+        QCOMPARE(opened, (QList<QColor> {Qt::black, QColor(0, 0, 200), QColor(0, 0, 200)}));
+        QCOMPARE(mPage->BGColor(), TColor(0x009600));
     }
 
     void swatchDoesNothingWhereTheFormatHasNoBackground()
