@@ -12,7 +12,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   unrtf clang libclang-rt-14-dev
   gsettings-desktop-schemas libglib2.0-bin
-  fp-utils
 )
 
 missing=()
