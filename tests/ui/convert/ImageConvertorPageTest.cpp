@@ -604,6 +604,9 @@ private slots:
         QCOMPARE(mPage->BGColor(), TColor(0xFFFFFF));
         QCOMPARE(child("ImgColor")->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(child<QComboBox>("CBImgCharMode")->currentText(), QStringLiteral("Custom Text"));
+        // The text mode's switch runs after its row: the custom text is editable.
+        QVERIFY(child("EditCustomChar")->isEnabled());
+        QVERIFY(child("Label9")->isEnabled());
         QCOMPARE(child<QLineEdit>("EditCustomChar")->text(), QStringLiteral("Glyphmill"));
         QCOMPARE(child<QComboBox>("CBImgAlign")->currentText(), QStringLiteral("Center"));
         QCOMPARE(child<QLineEdit>("EditPageTitle")->text(), QString());
