@@ -532,6 +532,23 @@ private slots:
         QCOMPARE(mConversion.pictureSize, QSize(320, 240));
     }
 
+    // Pasted text escapes the prompt's key filter and passes its check; the
+    // width's conversion then fails here.
+    void promptWidthThatIsNoNumberEndsInTheInformationBox()
+    {
+        startPage();
+        setPicture(writePicture("picture.bmp", 640, 480));
+        bool prompted = false;
+        answerPrompt([](TfrmResize &p) {
+            p.EditImageWidth()->setText(QStringLiteral("32O"));
+            QTest::mouseClick(p.findChild<QPushButton *>("BtnStart"), Qt::LeftButton);
+        }, &prompted);
+        startConversion();
+        QVERIFY(prompted);
+        QCOMPARE(onlyInformation(), QStringLiteral("'32O' is not a valid integer value"));
+        QCOMPARE(mConversion.runs, 0);
+    }
+
     void promptShowsTheSizeAndCancelStopsTheConversion()
     {
         startPage();
