@@ -3,10 +3,10 @@
 #include "platform/GlmError.h"
 #include "platform/IniText.h"
 #include "platform/IntegerText.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 std::optional<QByteArray> readAll(const QString &fileName)
@@ -70,12 +70,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
             failWrite(mFileName);
         content = *old;
     }
-    QSaveFile file(mFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        failWrite(mFileName);
-    const QByteArray updated = SetIniValue(content, section, key, value);
-    if (file.write(updated) != updated.size() || !file.commit())
-        failWrite(mFileName);
+    WriteWholeFile(existing.absoluteFilePath(), SetIniValue(content, section, key, value));
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
