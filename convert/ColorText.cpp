@@ -1,6 +1,7 @@
 #include "convert/ColorText.h"
 
 #include "convert/ColorNames.h"
+#include "convert/ConvertPageRules.h"
 #include "convert/SystemColors.h"
 #include "platform/GlmError.h"
 #include "platform/IntegerText.h"
@@ -15,15 +16,6 @@ constexpr std::array<const char16_t *, 4> kUnnamedInHtml { u"clMoneyGreen", u"cl
 QString hexDigits(TColor color)
 {
     return QStringLiteral("%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
-}
-
-QStringView trimControls(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= ' ')
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back().unicode() <= ' ')
-        text.chop(1);
-    return text;
 }
 
 // The two characters that end at end, or what there is of them.
@@ -72,7 +64,7 @@ TColor StringToColor(const QString &text)
 
 QString ColorTextToHtml(const QString &colorText)
 {
-    const QStringView text = trimControls(colorText);
+    const QStringView text = TrimLow(colorText);
     if (text.contains(u'$'))
         return hexToHtml(text);
     return nameToHtml(text);

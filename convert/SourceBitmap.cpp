@@ -1,24 +1,12 @@
 #include "convert/SourceBitmap.h"
 
+#include "convert/ConvertPageRules.h"
 #include "platform/AppPath.h"
 #include "platform/BmpFile.h"
 #include "platform/GifFile.h"
 #include "platform/JpegFile.h"
 
 namespace {
-bool IsBlankOrControl(QChar c) { return c.unicode() <= 32; }
-
-QString TrimBlanksAndControls(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && IsBlankOrControl(text.at(first)))
-        ++first;
-    while (end > first && IsBlankOrControl(text.at(end - 1)))
-        --end;
-    return text.mid(first, end - first);
-}
-
 // Only a to z count as letters here, so no other character can pass for one.
 bool EndsWithLetters(const QString &text, QLatin1StringView upperEnding)
 {
@@ -38,7 +26,7 @@ bool EndsWithLetters(const QString &text, QLatin1StringView upperEnding)
 
 Bitmap24 LoadSourceBitmap(const QString &path)
 {
-    const QString trimmed = TrimBlanksAndControls(path);
+    const QString trimmed = TrimLow(path).toString();
     const QString file = MapDrivePath(trimmed);
     if (EndsWithLetters(trimmed, QLatin1StringView("JPEG")) || EndsWithLetters(trimmed, QLatin1StringView("JPG")))
         return ReadJpegFile(file);
