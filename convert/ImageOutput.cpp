@@ -3,22 +3,15 @@
 #include "convert/CharStream.h"
 #include "convert/ColorText.h"
 #include "convert/PairRowPainter.h"
+#include "platform/FontCatalogue.h"
 #include "platform/GlmError.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 namespace {
 const QString kMeasureFont = QStringLiteral("Courier New");
-
-int logicalDpi()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
-}
 
 QImage checked(QImage drawing, QSize size)
 {
@@ -54,7 +47,7 @@ void drawRows(QImage &drawing, const QFont &font, QColor background, const QStri
 int FontPixelSize(int points)
 {
     // Rounded as the platform's MulDiv(points, dpi, 72) does.
-    return std::max(1, (points * logicalDpi() + 36) / 72);
+    return std::max(1, (points * FontCatalogue::ScreenPixelsPerInch() + 36) / 72);
 }
 
 void SetOutputFont(DrawingCanvas &canvas, QFont &richEditFont, const rImgInfo &info)
