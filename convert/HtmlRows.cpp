@@ -3,6 +3,7 @@
 #include "convert/ColorText.h"
 #include "convert/HtmlColor.h"
 #include "convert/HtmlPage.h"
+#include "convert/PixelColor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,11 +13,6 @@ constexpr char kOpen[] = "<Font Color=";
 constexpr char kCloseOpen[] = "</font><Font Color=";
 constexpr qsizetype kTagBytes = sizeof(kCloseOpen) - 1 + kHtmlColorMaxBytes + 1;
 constexpr qsizetype kPairBytes = 6; // two characters of the basic plane, 3 bytes each
-
-TColor pixelColor(const uchar *pixel)
-{
-    return TColor(pixel[0]) | TColor(pixel[1]) << 8 | TColor(pixel[2]) << 16;
-}
 
 char *putChar(char *out, char16_t c)
 {
@@ -66,7 +62,7 @@ private:
         const uchar *pixel = mPicture.constScanLine(y);
         const uchar *const rowEnd = pixel + 3 * qsizetype(mPicture.width());
         for (; pixel != rowEnd; pixel += 3) {
-            const TColor rgb = pixelColor(pixel);
+            const TColor rgb = PixelColor(pixel);
             if (!mHaveColor || rgb != mLastColor) {
                 out = mHaveColor ? putText(out, kCloseOpen) : putText(out, kOpen);
                 out += WriteHtmlColor(out, rgb);
@@ -106,7 +102,7 @@ void appendRowsAsText(QByteArray &page, const Bitmap24 &picture, QStringView str
         QString line;
         const uchar *pixel = picture.constScanLine(y);
         for (int x = 0; x < picture.width(); ++x, pixel += 3, position += 2) {
-            const TColor rgb = pixelColor(pixel);
+            const TColor rgb = PixelColor(pixel);
             if (color.isEmpty() || rgb != lastRgb)
                 color = ColorTextToHtml(ColorToString(rgb));
             lastRgb = rgb;

@@ -1,16 +1,12 @@
 #include "convert/RtfDocument.h"
 
 #include "convert/CharStream.h"
+#include "convert/PixelColor.h"
 #include "convert/RtfRunCollector.h"
 
 #include <algorithm>
 
 namespace {
-TColor pixelColor(const uchar *pixel)
-{
-    return TColor(pixel[0]) | TColor(pixel[1]) << 8 | TColor(pixel[2]) << 16;
-}
-
 // The pieces of one run: the parts of the rows it covers and their breaks.
 void visitRun(const RtfDocument &doc, std::size_t run, const std::function<void(const RtfPiece &)> &visit)
 {
@@ -60,7 +56,7 @@ RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const P
         doc.Rows.append(stream.mid(2 * width * y, 2 * width));
         const uchar *pixel = picture.constScanLine(y);
         for (int x = 0; x < width; ++x, pixel += 3)
-            runs.pixel(pixelColor(pixel));
+            runs.pixel(PixelColor(pixel));
         runs.lineBreak();
         if (step)
             step();
