@@ -63,9 +63,9 @@ void TTextToArt::RenderText()
     // Twice the measured width leaves room for glyphs that overhang their advance.
     Gray8 result = NewArtRaster(2 * qint64(width), height);
     if (FTextInfo.Effect == EffectFollow)
-        DrawFollow(font, result);
+        DrawFollow(font, word, result);
     else
-        DrawPlain(font, result);
+        DrawPlain(font, word, result);
     BitmapToLines(result);
     TrimLines();
 }
@@ -74,9 +74,9 @@ void TTextToArt::RenderText()
 // first layer that inks it. What a prefix shares with the one before was
 // inked by an earlier layer already, so each layer draws only the glyphs it
 // adds, into the pixels still empty: about one glyph a layer.
-void TTextToArt::DrawFollow(const TextArtFont &font, Gray8 &result) const
+void TTextToArt::DrawFollow(const TextArtFont &font, const QString &word, Gray8 &result) const
 {
-    const QStringList letters = SplitChars(DrawnWord());
+    const QStringList letters = SplitChars(word);
     QList<PlacedGlyph> previous;
     QString prefix;
     for (qsizetype k = 0; k < letters.size(); ++k) {
@@ -87,9 +87,9 @@ void TTextToArt::DrawFollow(const TextArtFont &font, Gray8 &result) const
     }
 }
 
-void TTextToArt::DrawPlain(const TextArtFont &font, Gray8 &result) const
+void TTextToArt::DrawPlain(const TextArtFont &font, const QString &word, Gray8 &result) const
 {
-    font.Ink(result, font.Shape(FTextInfo.Source), 0, 0);
+    font.Ink(result, font.Shape(word), 0, 0);
 }
 
 void TTextToArt::MarkLetterPixels(Gray8 &raster, int index) const

@@ -44,8 +44,8 @@ private:
     QString BlankUnit() const;
     QString MapPixel(int value, const QStringList &letters) const;
     static QString LetterFor(int value, const QStringList &letters);
-    void DrawPlain(const TextArtFont &font, Gray8 &result) const;
-    void DrawFollow(const TextArtFont &font, Gray8 &result) const;
+    void DrawPlain(const TextArtFont &font, const QString &word, Gray8 &result) const;
+    void DrawFollow(const TextArtFont &font, const QString &word, Gray8 &result) const;
 
     QStringList FOutPut;
     rTextInfo FTextInfo;
