@@ -2,10 +2,6 @@
 #include "freedraw/FreeDrawText.h"
 #include "freedraw/UnitFreeDraw.h"
 
-#include "platform/GlmError.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 
