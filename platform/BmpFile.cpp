@@ -36,7 +36,7 @@ QByteArray BmpHeaders(int width, int height, qint64 imageSize)
 Bitmap24 ReadBmpData(const QByteArray &data, const QString &nameForMessages)
 {
     const BmpHeader header = ReadBmpHeader(data, nameForMessages);
-    if (header.compression == BmpCompression::Rle8 || header.compression == BmpCompression::Rle4)
+    if (header.runLength())
         return DecodeBmpRle(data, header, nameForMessages);
     return DecodeBmpPixels(data, header, nameForMessages);
 }

@@ -77,8 +77,7 @@ void ReadInfoHeader(const Reader &in, BmpHeader &header)
     CheckPictureSize(width, header.topDown ? -height : height, in.name);
     header.width = int(width);
     header.height = int(header.topDown ? -height : height);
-    const bool rle = header.compression == BmpCompression::Rle8 || header.compression == BmpCompression::Rle4;
-    if (rle && header.topDown)
+    if (header.runLength() && header.topDown)
         in.fail(PictureReason::Damaged); // Windows never stores compressed rows top-down
 }
 
@@ -118,8 +117,7 @@ void ReadDataExtent(const Reader &in, quint32 sizeImage, BmpHeader &header)
     if (available <= 0)
         in.fail(PictureReason::Truncated);
     header.dataSize = available;
-    const bool rle = header.compression == BmpCompression::Rle8 || header.compression == BmpCompression::Rle4;
-    if (rle && sizeImage != 0) {
+    if (header.runLength() && sizeImage != 0) {
         if (sizeImage > available)
             in.fail(PictureReason::Truncated);
         header.dataSize = sizeImage;

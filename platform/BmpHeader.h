@@ -27,6 +27,8 @@ struct BmpHeader {
     std::vector<BmpColour> palette; // for 1, 4 and 8 bits
     qint64 dataOffset = 0;
     qint64 dataSize = 0; // bytes of pixel data from dataOffset
+
+    bool runLength() const { return compression == BmpCompression::Rle8 || compression == BmpCompression::Rle4; }
 };
 
 BmpHeader ReadBmpHeader(const QByteArray &data, const QString &name);
