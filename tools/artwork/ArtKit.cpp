@@ -1,6 +1,5 @@
 #include "ArtKit.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
@@ -27,10 +26,7 @@ void drawTile(QPainter &p, const QRectF &box)
         p.drawRoundedRect(box.translated(0, box.height() * 0.035).adjusted(-i * 0.6, -i * 0.3, i * 0.6, i * 0.9),
                           radius + i, radius + i);
     }
-    QLinearGradient fill(box.topLeft(), box.bottomRight());
-    fill.setColorAt(0, QColor(0x5f, 0xa2, 0xff));
-    fill.setColorAt(1, QColor(0x6d, 0x3c, 0xe8));
-    p.setBrush(fill);
+    p.setBrush(BrandGradient(box));
     p.setPen(QPen(QColor(255, 255, 255, 90), std::max(1.0, box.width() / 48)));
     p.drawRoundedRect(box, radius, radius);
 
@@ -69,6 +65,14 @@ QImage NewPicture(int width, int height, bool transparent)
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(transparent ? Qt::transparent : Qt::white);
     return image;
+}
+
+QLinearGradient BrandGradient(const QRectF &box)
+{
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, QColor(0x5f, 0xa2, 0xff));
+    fill.setColorAt(1, QColor(0x6d, 0x3c, 0xe8));
+    return fill;
 }
 
 QFont PixelFont(const QString &family, double pixels, bool bold)
@@ -115,17 +119,16 @@ void DrawNightBackground(QPainter &p, const QRectF &box, double textureStart)
     p.fillRect(box, fill);
 
     // Faint columns of characters, fading in from the left.
-    const QString ramp = QStringLiteral(" .:-=+*#%@");
     const QFont mono = PixelFont(QStringLiteral("Liberation Mono"), 10);
     p.setFont(mono);
     const double cw = 7, ch = 11;
     for (double y = box.top() + 9; y < box.bottom() + ch; y += ch) {
         for (double x = box.left() + textureStart; x < box.right(); x += cw) {
             const double wave = 0.5 + 0.5 * std::sin(x * 0.045 + y * 0.09) * std::cos(x * 0.013 - y * 0.05);
-            const int level = std::clamp(int(wave * ramp.size()), 0, int(ramp.size()) - 1);
+            const int level = std::clamp(int(wave * Ramp.size()), 0, int(Ramp.size()) - 1);
             const double fade = std::clamp((x - box.left() - textureStart) / 160.0, 0.0, 1.0);
             p.setPen(QColor(0xb8, 0xc8, 0xff, int(10 + 26 * fade)));
-            p.drawText(QPointF(x, y), ramp.at(level));
+            p.drawText(QPointF(x, y), Ramp.at(level));
         }
     }
     p.restore();
@@ -134,7 +137,6 @@ void DrawNightBackground(QPainter &p, const QRectF &box, double textureStart)
 void DrawCharacterSphere(QPainter &p, const QRectF &box, double cell, const QColor &ink)
 {
     p.save();
-    const QString ramp = QStringLiteral(" .:-=+*#%@");
     p.setFont(PixelFont(QStringLiteral("Liberation Mono"), cell * 1.25, true));
     const QPointF centre = box.center();
     const double radius = std::min(box.width(), box.height()) / 2;
@@ -147,11 +149,11 @@ void DrawCharacterSphere(QPainter &p, const QRectF &box, double cell, const QCol
                 continue;
             const double dz = std::sqrt(1 - rr);
             const double lit = std::clamp(dx * light[0] + dy * light[1] + dz * light[2], 0.0, 1.0);
-            const int level = std::clamp(int((1 - lit) * (ramp.size() - 1) + 0.5), 1, int(ramp.size()) - 1);
+            const int level = std::clamp(int((1 - lit) * (Ramp.size() - 1) + 0.5), 1, int(Ramp.size()) - 1);
             QColor c = ink;
             c.setAlpha(int(90 + 120 * (1 - rr)));
             p.setPen(c);
-            p.drawText(QPointF(x, y + cell), ramp.at(level));
+            p.drawText(QPointF(x, y + cell), Ramp.at(level));
         }
     }
     p.restore();

@@ -31,11 +31,9 @@ void saveCursor(const QImage &image, QPoint hotSpot, const QString &relative)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(relative));
 }
 
-QPainter *begin(QImage &image)
+void smooth(QPainter &p)
 {
-    auto *p = new QPainter(&image);
-    p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    return p;
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
 // --- the banner's drawn buttons ---------------------------------------------
@@ -68,23 +66,24 @@ void drawBannerButton(QPainter &p, const QRectF &box, const QString &sign, const
 void drawBanner()
 {
     QImage image = NewPicture(780, 77);
-    QPainter *p = begin(image);
-    DrawNightBackground(*p, image.rect(), 330);
+    QPainter p(&image);
+    smooth(p);
+    DrawNightBackground(p, image.rect(), 330);
     QLinearGradient edge(0, 0, 780, 0);
     edge.setColorAt(0, Amber);
     edge.setColorAt(1, QColor(Amber.red(), Amber.green(), Amber.blue(), 40));
-    p->fillRect(QRectF(0, 75, 780, 2), edge);
+    p.fillRect(QRectF(0, 75, 780, 2), edge);
 
-    DrawLogo(*p, QRectF(16, 11, 52, 52));
-    DrawName(*p, QPointF(82, 44), 29);
-    p->setPen(Mist);
-    p->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 11));
-    p->drawText(QPointF(84, 61), QStringLiteral("Character art from pictures, words and drawings"));
+    DrawLogo(p, QRectF(16, 11, 52, 52));
+    DrawName(p, QPointF(82, 44), 29);
+    p.setPen(Mist);
+    p.setFont(PixelFont(QStringLiteral("DejaVu Sans"), 11));
+    p.drawText(QPointF(84, 61), QStringLiteral("Character art from pictures, words and drawings"));
 
-    drawBannerButton(*p, QRectF(664, 12, 41, 49), QStringLiteral("?"), Amber, QStringLiteral("Help"));
-    drawBannerButton(*p, QRectF(734, 12, 41, 49), QStringLiteral("i"), QColor(0x8f, 0xc1, 0xff),
+    drawBannerButton(p, QRectF(664, 12, 41, 49), QStringLiteral("?"), Amber, QStringLiteral("Help"));
+    drawBannerButton(p, QRectF(734, 12, 41, 49), QStringLiteral("i"), QColor(0x8f, 0xc1, 0xff),
                      QStringLiteral("About"));
-    delete p;
+    p.end();
     save(image, "forms/images/banner.png");
 }
 
@@ -147,11 +146,8 @@ void drawNavButton(QPainter &p, const QRectF &box, const QString &label,
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
 
     const QRectF tile(box.left() + 7, box.top() + 7, 27, 27);
-    QLinearGradient brand(tile.topLeft(), tile.bottomRight());
-    brand.setColorAt(0, QColor(0x5f, 0xa2, 0xff));
-    brand.setColorAt(1, QColor(0x6d, 0x3c, 0xe8));
     p.setPen(Qt::NoPen);
-    p.setBrush(brand);
+    p.setBrush(BrandGradient(tile));
     p.drawRoundedRect(tile, 6, 6);
     icon(p, tile);
 
@@ -165,25 +161,26 @@ void drawNavButton(QPainter &p, const QRectF &box, const QString &label,
 void drawNavigation()
 {
     QImage image = NewPicture(177, 453);
-    QPainter *p = begin(image);
+    QPainter p(&image);
+    smooth(p);
     QLinearGradient fill(0, 0, 0, 453);
     fill.setColorAt(0, QColor(0xf5, 0xf7, 0xfc));
     fill.setColorAt(1, QColor(0xdd, 0xe4, 0xf4));
-    p->fillRect(image.rect(), fill);
-    p->fillRect(QRectF(176, 0, 1, 453), QColor(0xb4, 0xc0, 0xdd));
+    p.fillRect(image.rect(), fill);
+    p.fillRect(QRectF(176, 0, 1, 453), QColor(0xb4, 0xc0, 0xdd));
 
-    p->setPen(QColor(0x6f, 0x7e, 0xac));
+    p.setPen(QColor(0x6f, 0x7e, 0xac));
     QFont caption = PixelFont(QStringLiteral("DejaVu Sans"), 10, true);
     caption.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
-    p->setFont(caption);
-    p->drawText(QPointF(18, 34), QStringLiteral("TOOLS"));
+    p.setFont(caption);
+    p.drawText(QPointF(18, 34), QStringLiteral("TOOLS"));
 
-    drawNavButton(*p, QRectF(16, 48, 137, 41), QStringLiteral("Convert Image"), drawPictureIcon);
-    drawNavButton(*p, QRectF(16, 116, 137, 41), QStringLiteral("Convert Word"), drawWordIcon);
-    drawNavButton(*p, QRectF(16, 184, 137, 41), QStringLiteral("Free Draw"), drawPencilIcon);
+    drawNavButton(p, QRectF(16, 48, 137, 41), QStringLiteral("Convert Image"), drawPictureIcon);
+    drawNavButton(p, QRectF(16, 116, 137, 41), QStringLiteral("Convert Word"), drawWordIcon);
+    drawNavButton(p, QRectF(16, 184, 137, 41), QStringLiteral("Free Draw"), drawPencilIcon);
 
-    DrawCharacterSphere(*p, QRectF(24, 318, 126, 126), 7, QColor(0x4a, 0x63, 0xb8));
-    delete p;
+    DrawCharacterSphere(p, QRectF(24, 318, 126, 126), 7, QColor(0x4a, 0x63, 0xb8));
+    p.end();
     save(image, "forms/images/navigation.png");
 }
 
@@ -192,66 +189,69 @@ void drawNavigation()
 void drawSplash()
 {
     QImage image = NewPicture(305, 197);
-    QPainter *p = begin(image);
-    DrawNightBackground(*p, image.rect(), 120);
-    p->setPen(QPen(QColor(255, 255, 255, 50), 1));
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(QRectF(0.5, 0.5, 304, 196));
-    p->fillRect(QRectF(1, 1, 303, 3), Amber);
+    QPainter p(&image);
+    smooth(p);
+    DrawNightBackground(p, image.rect(), 120);
+    p.setPen(QPen(QColor(255, 255, 255, 50), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 304, 196));
+    p.fillRect(QRectF(1, 1, 303, 3), Amber);
 
-    DrawLogo(*p, QRectF(24, 34, 70, 70));
-    DrawName(*p, QPointF(106, 76), 34);
-    p->setPen(Mist);
-    p->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 11));
-    p->drawText(QPointF(108, 97), QStringLiteral("Character art maker"));
-    p->setPen(QColor(255, 255, 255, 150));
-    p->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 10));
-    p->drawText(QPointF(24, 179), QStringLiteral("Version 3.2.3"));
-    delete p;
+    DrawLogo(p, QRectF(24, 34, 70, 70));
+    DrawName(p, QPointF(106, 76), 34);
+    p.setPen(Mist);
+    p.setFont(PixelFont(QStringLiteral("DejaVu Sans"), 11));
+    p.drawText(QPointF(108, 97), QStringLiteral("Character art maker"));
+    p.setPen(QColor(255, 255, 255, 150));
+    p.setFont(PixelFont(QStringLiteral("DejaVu Sans"), 10));
+    p.drawText(QPointF(24, 179), QStringLiteral("Version 3.2.3"));
+    p.end();
     save(image, "forms/images/splash.png");
 }
 
 void drawAbout()
 {
     QImage image = NewPicture(273, 74);
-    QPainter *p = begin(image);
-    DrawNightBackground(*p, image.rect(), 150);
-    p->fillRect(QRectF(0, 72, 273, 2), Amber);
-    DrawLogo(*p, QRectF(12, 11, 50, 50));
-    DrawName(*p, QPointF(74, 42), 27);
-    p->setPen(Mist);
-    p->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 10));
-    p->drawText(QPointF(76, 58), QStringLiteral("Character art maker"));
-    delete p;
+    QPainter p(&image);
+    smooth(p);
+    DrawNightBackground(p, image.rect(), 150);
+    p.fillRect(QRectF(0, 72, 273, 2), Amber);
+    DrawLogo(p, QRectF(12, 11, 50, 50));
+    DrawName(p, QPointF(74, 42), 27);
+    p.setPen(Mist);
+    p.setFont(PixelFont(QStringLiteral("DejaVu Sans"), 10));
+    p.drawText(QPointF(76, 58), QStringLiteral("Character art maker"));
+    p.end();
     save(image, "forms/images/about.png");
 }
 
 void drawPadlock()
 {
     QImage image = NewPicture(24, 32, true);
-    QPainter *p = begin(image);
+    QPainter p(&image);
+    smooth(p);
     QPainterPath shackle;
     shackle.moveTo(6, 15);
     shackle.lineTo(6, 9);
     shackle.arcTo(QRectF(6, 3, 12, 12), 180, -180);
     shackle.lineTo(18, 15);
-    p->setPen(QPen(QColor(0x6b, 0x73, 0x84), 3.6, Qt::SolidLine, Qt::FlatCap));
-    p->drawPath(shackle);
-    p->setPen(QPen(QColor(0xc9, 0xcf, 0xdb), 1.4, Qt::SolidLine, Qt::FlatCap));
-    p->drawPath(shackle);
+    p.setPen(QPen(QColor(0x6b, 0x73, 0x84), 3.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(shackle);
+    p.setPen(QPen(QColor(0xc9, 0xcf, 0xdb), 1.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(shackle);
 
     const QRectF body(2.5, 13.5, 19, 16);
     QLinearGradient gold(body.topLeft(), body.bottomLeft());
     gold.setColorAt(0, QColor(0xfb, 0xd3, 0x6a));
     gold.setColorAt(1, QColor(0xd9, 0x93, 0x17));
-    p->setBrush(gold);
-    p->setPen(QPen(QColor(0x9a, 0x66, 0x0c), 1));
-    p->drawRoundedRect(body, 3, 3);
-    p->setPen(Qt::NoPen);
-    p->setBrush(QColor(0x4a, 0x32, 0x08));
-    p->drawEllipse(QPointF(12, 20.5), 2.3, 2.3);
-    p->drawRect(QRectF(11, 21, 2, 5));
-    delete p;
+    p.setBrush(gold);
+    p.setPen(QPen(QColor(0x9a, 0x66, 0x0c), 1));
+    p.drawRoundedRect(body, 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4a, 0x32, 0x08));
+    p.drawEllipse(QPointF(12, 20.5), 2.3, 2.3);
+    p.drawRect(QRectF(11, 21, 2, 5));
+    p.end();
     save(image, "forms/images/padlock.png");
 }
 
@@ -280,32 +280,34 @@ void drawPencil(QPainter &p)
 void drawPenCursor()
 {
     QImage image = NewPicture(32, 32, true);
-    QPainter *p = begin(image);
+    QPainter p(&image);
+    smooth(p);
     const QPoint tip(1, 30);
-    p->translate(tip.x() + 0.5, tip.y() + 0.5);
-    p->rotate(-45);
-    drawPencil(*p);
-    delete p;
+    p.translate(tip.x() + 0.5, tip.y() + 0.5);
+    p.rotate(-45);
+    drawPencil(p);
+    p.end();
     saveCursor(image, tip, "resources/pen.ico");
 }
 
 void drawEraserCursor()
 {
     QImage image = NewPicture(32, 32, true);
-    QPainter *p = begin(image);
+    QPainter p(&image);
+    smooth(p);
     QTransform turn;
     turn.translate(6.5, 24.5);
     turn.rotate(-35);
-    p->setTransform(turn);
+    p.setTransform(turn);
     const QPen outline(QColor(0x1a, 0x1a, 0x1a), 1.1);
-    p->setPen(outline);
-    p->setBrush(QColor(0xf4, 0x9a, 0xb4));
-    p->drawRoundedRect(QRectF(0, -10, 9, 10), 2, 2);
-    p->setBrush(QColor(0x5f, 0x8f, 0xf0));
-    p->drawRoundedRect(QRectF(9, -10, 14, 10), 2, 2);
-    p->setPen(QPen(QColor(255, 255, 255, 150), 1));
-    p->drawLine(QPointF(11, -8), QPointF(21, -8));
-    delete p;
+    p.setPen(outline);
+    p.setBrush(QColor(0xf4, 0x9a, 0xb4));
+    p.drawRoundedRect(QRectF(0, -10, 9, 10), 2, 2);
+    p.setBrush(QColor(0x5f, 0x8f, 0xf0));
+    p.drawRoundedRect(QRectF(9, -10, 14, 10), 2, 2);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    p.drawLine(QPointF(11, -8), QPointF(21, -8));
+    p.end();
     // The rubbing corner is where the eraser works.
     saveCursor(image, turn.map(QPointF(1, 0)).toPoint(), "resources/eraser.ico");
 }
