@@ -88,9 +88,7 @@ QStringList ReadTemplateLines(const QString &fileName)
 QByteArray BuildHtmlPage(const Bitmap24 &picture, const rImgInfo &info, const QStringList &templateLines,
                          const ProgressFn &step)
 {
-    const Bitmap24 rows = picture.format() == kBitmap24Format || picture.isNull()
-        ? picture
-        : picture.convertToFormat(kBitmap24Format);
+    const Bitmap24 rows = picture.convertToFormat(kBitmap24Format);
     QByteArray page = FillHtmlTemplate(templateLines, info).toUtf8() + "\r\n";
     AppendHtmlRows(page, rows, pageStream(rows, info), step);
     page += kClosingLine;

@@ -90,7 +90,7 @@ QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, co
 Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info,
                           const ProgressFn &step)
 {
-    const Bitmap24 picture = source.format() == kBitmap24Format ? source : source.convertToFormat(kBitmap24Format);
+    const Bitmap24 picture = source.convertToFormat(kBitmap24Format);
     const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
     const int textHeight = GetLineTextHeight(canvas.Font);
     canvas.BrushColor = info.BGColor;

@@ -47,7 +47,7 @@ void ApplyRtfFont(RtfDocument &doc, const rImgInfo &info)
 
 RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step)
 {
-    const Bitmap24 picture = source.format() == kBitmap24Format ? source : source.convertToFormat(kBitmap24Format);
+    const Bitmap24 picture = source.convertToFormat(kBitmap24Format);
     const int width = picture.width();
     const QString stream = BuildCharStream(width, picture.height(), info.CharMode, info.CustomChar);
     RtfDocument doc;
