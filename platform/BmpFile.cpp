@@ -49,7 +49,7 @@ Bitmap24 ReadBmpFile(const QString &path)
 void WriteBmpFile(const Bitmap24 &picture, const QString &path)
 {
     if (picture.isNull())
-        throw PictureWriteError(path, QStringLiteral("the picture is empty"));
+        throw PictureWriteError(path, PictureReason::EmptyPicture);
     const Bitmap24 rgb = picture.convertToFormat(kBitmap24Format);
     const int width = rgb.width();
     const int height = rgb.height();

@@ -57,7 +57,7 @@ int WriteImage(GifFileType *gif, const Bitmap24 &rgb, const ColorMapObject *map)
 QByteArray EncodeGif216(const Bitmap24 &picture, const QString &nameForMessages)
 {
     if (picture.isNull())
-        throw PictureWriteError(nameForMessages, QStringLiteral("the picture is empty"));
+        throw PictureWriteError(nameForMessages, PictureReason::EmptyPicture);
     if (picture.width() > kMaxGifSide || picture.height() > kMaxGifSide)
         throw PictureWriteError(nameForMessages, QStringLiteral("the picture is too large for a GIF file"));
     const auto map = Palette216();

@@ -23,7 +23,7 @@ JpegEncoder::~JpegEncoder()
 QByteArray JpegEncoder::encode(const Bitmap24 &picture)
 {
     if (picture.isNull())
-        throw PictureWriteError(mName, QStringLiteral("the picture is empty"));
+        throw PictureWriteError(mName, PictureReason::EmptyPicture);
     if (!run(picture.convertToFormat(kBitmap24Format)))
         throw PictureWriteError(mName, QString::fromLocal8Bit(mError.text));
     return QByteArray(reinterpret_cast<const char *>(mBuffer), qsizetype(mSize));

@@ -9,7 +9,7 @@
 GlmError PictureReadError(const QString &path, const QString &reason);
 GlmError PictureWriteError(const QString &path, const QString &reason);
 
-// Reasons shared by the readers.
+// Reasons shared by the readers and writers.
 namespace PictureReason {
 inline const char *const Empty = "the file is empty";
 inline const char *const Truncated = "the file is truncated";
@@ -18,6 +18,7 @@ inline const char *const TooLarge = "the picture is too large";
 inline const char *const NoPixels = "the picture has no pixels";
 inline const char *const OutOfMemory = "there is not enough memory for the picture";
 inline const char *const IndexOutsidePalette = "a colour index lies outside the palette";
+inline const char *const EmptyPicture = "the picture is empty";
 } // namespace PictureReason
 
 // The largest picture a reader accepts, in pixels: 16384 x 16384.
