@@ -15,20 +15,27 @@ using namespace ArtKit;
 
 namespace {
 QString gRoot;
+bool gFailed = false;
 
 void save(const QImage &image, const QString &relative)
 {
     const QString path = gRoot + '/' + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path))
+    if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        gFailed = true;
+    }
 }
 
 void saveCursor(const QImage &image, QPoint hotSpot, const QString &relative)
 {
-    QFile file(gRoot + '/' + relative);
-    if (!file.open(QIODevice::WriteOnly) || file.write(CursorFileBytes(image, hotSpot)) < 0)
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(relative));
+    const QString path = gRoot + '/' + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(CursorFileBytes(image, hotSpot)) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        gFailed = true;
+    }
 }
 
 void smooth(QPainter &p)
@@ -328,5 +335,5 @@ int main(int argc, char *argv[])
     drawPadlock();
     drawPenCursor();
     drawEraserCursor();
-    return 0;
+    return gFailed ? 1 : 0;
 }
