@@ -5,7 +5,6 @@
 // Our product's contact details, shown in the about box.
 namespace ProductInfo {
 
-inline const QString Version = QStringLiteral("3.2.3");
 inline const QString WebHost = QStringLiteral("www.glyphmill.example");
 inline const QString EMail = QStringLiteral("support@glyphmill.example");
 
