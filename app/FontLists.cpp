@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 const int StandardFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
@@ -25,6 +26,16 @@ QString matchKey(const QString &text)
             c = QChar(c.unicode() - ('a' - 'A'));
     }
     return key;
+}
+
+std::optional<int> indexOfMatch(const QString &text, const QStringList &items)
+{
+    const QString key = matchKey(text);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (matchKey(items.at(i)) == key)
+            return int(i);
+    }
+    return std::nullopt;
 }
 
 bool passesPitchTest(const QString &name)
@@ -68,21 +79,13 @@ QStringList GetFixedPitchFonts()
 
 int FindItemIndex(const QString &text, const QStringList &items)
 {
-    const QString key = matchKey(text);
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (matchKey(items.at(i)) == key)
-            return int(i);
-    }
-    return 0;
+    return indexOfMatch(text, items).value_or(0);
 }
 
 int FindDefaultFontIndex(const QString &fontName, const QStringList &items)
 {
-    const QString key = matchKey(fontName);
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (matchKey(items.at(i)) == key)
-            return int(i);
-    }
+    if (const auto index = indexOfMatch(fontName, items))
+        return *index;
     return FindItemIndex(QFontInfo(QFont(fontName)).family(), items);
 }
 
