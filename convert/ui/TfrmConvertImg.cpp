@@ -7,6 +7,7 @@
 #include "convert/ImageOutput.h"
 #include "convert/ListCodes.h"
 #include "convert/RtfDocument.h"
+#include "convert/ResizeRules.h"
 #include "convert/RtfWriter.h"
 #include "convert/SaveOutput.h"
 #include "convert/ScaleBitmap.h"
@@ -17,7 +18,6 @@
 #include "platform/DesktopWallpaper.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
-#include "platform/IntegerText.h"
 #include "platform/TextFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -109,14 +109,6 @@ void Apply(const ScrollBarState &state, QScrollBar *bar)
     bar->setEnabled(state.Enabled);
     bar->setMaximum(state.Maximum);
     bar->setValue(state.Position);
-}
-
-std::int32_t IntegerOfText(const QString &text)
-{
-    const auto value = ReadInt32Text(text);
-    if (!value)
-        throw GlmError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return *value;
 }
 } // namespace
 
@@ -291,7 +283,7 @@ void TfrmConvertImg::ReCreate()
 void TfrmConvertImg::TakeOptionsFromPanel()
 {
     FImgInfo.FontName = ui->CbBFontName->currentText();
-    FImgInfo.FontSize = IntegerOfText(ui->CbBFontSize->currentText());
+    FImgInfo.FontSize = IntegerFromText(ui->CbBFontSize->currentText());
     FImgInfo.Italic = ui->SBItalic->isChecked();
     FImgInfo.Bold = ui->SBBold->isChecked();
     FImgInfo.LineHeight = LineHeightFromItemText(ui->CBLineHeight->currentText());
