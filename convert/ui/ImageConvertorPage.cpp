@@ -14,6 +14,7 @@
 #include "platform/AppPath.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
+#include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 
@@ -37,20 +38,6 @@ const QStringList kPictureFilters = {
     QStringLiteral("Enhanced Metafiles (*.emf)"),
     QStringLiteral("Metafiles (*.wmf)"),
 };
-
-// A position outside the list leaves it without a selection.
-void selectIndex(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-}
-
-QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list.append(box->itemText(i));
-    return list;
-}
 
 void setAllEnabled(std::initializer_list<QWidget *> widgets, bool enabled)
 {
@@ -203,17 +190,17 @@ void ImageConvertorPage::LoadSettings(IniFile &ini)
 {
     SetOutputFmt(ini.ReadString(kSection, QStringLiteral("OutputFmt"), QStringLiteral("Html")));
     SelectOutputFmt();
-    const int courier = FindDefaultFontIndex(QStringLiteral("Courier New"), items(ui->CBImgFontName));
-    selectIndex(ui->CBImgFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), courier));
-    selectIndex(ui->CBImgFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 8));
+    const int courier = FindDefaultFontIndex(QStringLiteral("Courier New"), ComboItems(ui->CBImgFontName));
+    SelectComboIndex(ui->CBImgFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), courier));
+    SelectComboIndex(ui->CBImgFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 8));
     ui->SBImgItalic->setChecked(ini.ReadBool(kSection, QStringLiteral("Italic"), false));
     ui->SBImgBold->setChecked(ini.ReadBool(kSection, QStringLiteral("Bold"), false));
-    selectIndex(ui->CBLineHeight, ini.ReadInteger(kSection, QStringLiteral("LineHeight"), 7));
+    SelectComboIndex(ui->CBLineHeight, ini.ReadInteger(kSection, QStringLiteral("LineHeight"), 7));
     SetBGColor(StringToColor(ini.ReadString(kSection, QStringLiteral("BGColor"), QStringLiteral("clWhite"))));
-    selectIndex(ui->CBImgCharMode, ini.ReadInteger(kSection, QStringLiteral("CharMode"), 0));
+    SelectComboIndex(ui->CBImgCharMode, ini.ReadInteger(kSection, QStringLiteral("CharMode"), 0));
     CBImgCharModeSelect();
     ui->EditCustomChar->setText(ini.ReadString(kSection, QStringLiteral("CustomChar"), QStringLiteral("Glyphmill")));
-    selectIndex(ui->CBImgAlign, ini.ReadInteger(kSection, QStringLiteral("Align"), 0));
+    SelectComboIndex(ui->CBImgAlign, ini.ReadInteger(kSection, QStringLiteral("Align"), 0));
     ui->EditPageTitle->setText(ini.ReadString(kSection, QStringLiteral("PageTitle"), QString()));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "ui_TfrmConvertImg.h"
@@ -56,8 +57,7 @@ void CopyItemsAndIndex(const QComboBox *from, QComboBox *to)
         return;
     const QSignalBlocker block(to);
     to->clear();
-    for (int i = 0; i < from->count(); ++i)
-        to->addItem(from->itemText(i));
+    to->addItems(ComboItems(from));
     to->setCurrentIndex(from->currentIndex());
 }
 

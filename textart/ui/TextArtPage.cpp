@@ -6,6 +6,7 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SaveDlgText.h"
@@ -31,20 +32,6 @@ QFont PixelFont(const QString &family, int pixels, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
-}
-
-QStringList ItemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
-// A position past either end leaves the list without a selection.
-void SetListIndex(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
 }
 
 // True when the state changed, which is when a check box's click handler runs.
@@ -117,14 +104,14 @@ void TextArtPage::FillFontList()
 
 void TextArtPage::LoadSettings(IniFile &ini)
 {
-    const int arial = FindDefaultFontIndex(QStringLiteral("Arial"), ItemsOf(ui->CbBFontName));
-    SetListIndex(ui->CbBFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), arial));
+    const int arial = FindDefaultFontIndex(QStringLiteral("Arial"), ComboItems(ui->CbBFontName));
+    SelectComboIndex(ui->CbBFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), arial));
     // Refills the sizes; its rendering finds the word still empty.
     CbBFontNameSelect();
-    SetListIndex(ui->CbBFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 0));
+    SelectComboIndex(ui->CbBFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 0));
     ui->SBItalic->setChecked(ini.ReadBool(kSection, QStringLiteral("Italic"), false));
     ui->SBBold->setChecked(ini.ReadBool(kSection, QStringLiteral("Bold"), false));
-    SetListIndex(ui->CbBEffect, ini.ReadInteger(kSection, QStringLiteral("Effect"), 0));
+    SelectComboIndex(ui->CbBEffect, ini.ReadInteger(kSection, QStringLiteral("Effect"), 0));
     if (SetTicked(ui->CBConstrain, ini.ReadBool(kSection, QStringLiteral("Constrain"), true)))
         BtnCreateClick();
     ui->EditSource->setText(ini.ReadString(kSection, QStringLiteral("Source"), QStringLiteral("LOVE")));
