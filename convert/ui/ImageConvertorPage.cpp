@@ -17,6 +17,7 @@
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ShrinkToFit.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -234,11 +235,7 @@ Bitmap24 ImageConvertorPage::LoadSourceBitmap() const
 // and shows a smaller one at its own size.
 void ImageConvertorPage::ShowPicture(const Bitmap24 &picture)
 {
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    const QSize area = ui->ImagePreview->size();
-    if (pixmap.width() > area.width() || pixmap.height() > area.height())
-        pixmap = pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ui->ImagePreview->setPixmap(pixmap);
+    ui->ImagePreview->setPixmap(ShrinkToFit(picture, ui->ImagePreview->size()));
     ui->LabelImgWidth->setText(QStringLiteral("Width: %1").arg(picture.width()));
     ui->LabelImgHeight->setText(QStringLiteral("Height: %1").arg(picture.height()));
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/FileDialog.h"
 
+#include "platform/ui/ShrinkToFit.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,12 +48,7 @@ QPixmap previewPixmap(const Request &request, const QString &path, QSize area)
     } catch (const std::exception &) {
         // A file that cannot be read simply shows no preview.
     }
-    if (picture.isNull())
-        return {};
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    if (pixmap.width() > area.width() || pixmap.height() > area.height())
-        pixmap = pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return pixmap;
+    return ShrinkToFit(picture, area);
 }
 
 // Qt's own dialog, with a preview pane at the right of the file list.
