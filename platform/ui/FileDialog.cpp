@@ -70,16 +70,16 @@ void addPreview(QFileDialog &dialog, const Request &request)
     });
 }
 
-Result run(QWidget *parent, const Request &request, QFileDialog::AcceptMode mode)
+Result takeQueuedAnswer(const Request &request)
 {
-    seam().last = request;
-    ++seam().shown;
-    if (!seam().answers.isEmpty()) {
-        Result r = seam().answers.takeFirst();
-        if (r.accepted)
-            r.fileName = WithDefaultExt(r.fileName, request.defaultExt);
-        return r;
-    }
+    Result r = seam().answers.takeFirst();
+    if (r.accepted)
+        r.fileName = WithDefaultExt(r.fileName, request.defaultExt);
+    return r;
+}
+
+Result runDialog(QWidget *parent, const Request &request, QFileDialog::AcceptMode mode)
+{
     QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -103,6 +103,15 @@ Result run(QWidget *parent, const Request &request, QFileDialog::AcceptMode mode
     if (r.filterIndex < 1)
         r.filterIndex = request.filterIndex;
     return r;
+}
+
+Result run(QWidget *parent, const Request &request, QFileDialog::AcceptMode mode)
+{
+    seam().last = request;
+    ++seam().shown;
+    if (!seam().answers.isEmpty())
+        return takeQueuedAnswer(request);
+    return runDialog(parent, request, mode);
 }
 } // namespace
 
