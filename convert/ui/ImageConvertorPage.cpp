@@ -274,7 +274,7 @@ void ImageConvertorPage::BtnStartConvertClick()
     } catch (const GlmError &error) {
         MessageBox::ShowInformation(this, error.message());
     } catch (const std::exception &error) {
-        MessageBox::ShowInformation(this, QString::fromLocal8Bit(error.what()));
+        MessageBox::ShowInformation(this, QString::fromUtf8(error.what()));
     }
 }
 
