@@ -10,9 +10,7 @@
 #include "freedraw/ui/ToolPictures.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
-#include "platform/TextFile.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SaveDlgText.h"
 
@@ -190,14 +188,7 @@ void FreeDrawPage::BtnCanvasClearClick()
 
 void FreeDrawPage::BtnCanvasSaveClick()
 {
-    const FileDialog::Result answer = SaveDlgText::Execute(this);
-    if (!answer.accepted)
-        return;
-    try {
-        WriteTextLines(mText.Lines(), answer.fileName);
-    } catch (const GlmError &e) {
-        MessageBox::ShowError(this, e.message());
-    }
+    SaveDlgText::SaveLines(this, mText.Lines());
 }
 
 // --- pen palette and tools ---------------------------------------------------

@@ -1,5 +1,9 @@
 #include "platform/ui/SaveDlgText.h"
 
+#include "platform/GlmError.h"
+#include "platform/TextFile.h"
+#include "platform/ui/MessageBox.h"
+
 namespace SaveDlgText {
 
 FileDialog::Result Execute(QWidget *parent)
@@ -15,6 +19,18 @@ FileDialog::Result Execute(QWidget *parent)
     if (result.accepted)
         lastName = result.fileName;
     return result;
+}
+
+void SaveLines(QWidget *parent, const QStringList &lines)
+{
+    const FileDialog::Result result = Execute(parent);
+    if (!result.accepted)
+        return;
+    try {
+        WriteTextLines(lines, result.fileName);
+    } catch (const GlmError &error) {
+        MessageBox::ShowError(parent, error.message());
+    }
 }
 
 } // namespace SaveDlgText

@@ -7,4 +7,8 @@
 // question, and the name chosen last as its starting name.
 namespace SaveDlgText {
 FileDialog::Result Execute(QWidget *parent);
+
+// Asks for a name and writes the lines there (UTF-8, CR LF); a failed write
+// is shown in the standard error box. Cancel writes nothing.
+void SaveLines(QWidget *parent, const QStringList &lines);
 }

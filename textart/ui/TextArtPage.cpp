@@ -5,9 +5,7 @@
 #include "app/FontLists.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
-#include "platform/TextFile.h"
 #include "platform/ui/ComboItems.h"
-#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SaveDlgText.h"
 #include "textart/OutputText.h"
@@ -269,13 +267,5 @@ void TextArtPage::BtnTextCopyClick() { QGuiApplication::clipboard()->setText(Out
 
 void TextArtPage::SaveTextArt()
 {
-    const FileDialog::Result result = SaveDlgText::Execute(this);
-    if (!result.accepted)
-        return;
-    // The standard error box, as for any error that leaves a handler.
-    try {
-        WriteTextLines(OutputLines(), result.fileName);
-    } catch (const GlmError &error) {
-        MessageBox::ShowError(this, error.message());
-    }
+    SaveDlgText::SaveLines(this, OutputLines());
 }
