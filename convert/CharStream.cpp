@@ -1,7 +1,7 @@
 #include "convert/CharStream.h"
 
 #include "convert/CharSets.h"
-#include "convert/HalfWordEngine.h"
+#include "convert/QuarterWordEngine.h"
 
 #include <QAtomicInteger>
 #include <algorithm>
@@ -30,17 +30,19 @@ void fillRepeated(QChar *out, qsizetype count, QStringView text)
     }
 }
 
-// A uniform draw from 0 to n - 1 by multiply and shift, rejecting the few
-// values that would favour some results: exact, and no division per draw.
-std::uint32_t uniformBelow(HalfWordEngine &generator, std::uint32_t n)
+// A uniform draw from 0 to n - 1 out of `bits` random bits, by multiply and
+// shift, rejecting the few values that would favour some results: exact, and
+// no division per draw.
+template <int bits, typename Draw> std::uint32_t uniformBelow(Draw draw, std::uint32_t n)
 {
-    std::uint64_t product = std::uint64_t(generator()) * n;
-    if (std::uint32_t(product) < n) {
-        const std::uint32_t threshold = (0u - n) % n;
-        while (std::uint32_t(product) < threshold)
-            product = std::uint64_t(generator()) * n;
+    constexpr std::uint64_t range = std::uint64_t(1) << bits;
+    std::uint64_t product = std::uint64_t(draw()) * n;
+    if (product % range < n) {
+        const std::uint64_t threshold = (range - n) % n;
+        while (product % range < threshold)
+            product = std::uint64_t(draw()) * n;
     }
-    return std::uint32_t(product >> 32);
+    return std::uint32_t(product >> bits);
 }
 
 void fillRandom(QChar *out, qsizetype count, QStringView set)
@@ -51,10 +53,17 @@ void fillRandom(QChar *out, qsizetype count, QStringView set)
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq seed { static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
                          static_cast<unsigned>(calls.fetchAndAddRelaxed(1)) };
-    HalfWordEngine generator(seed);
+    QuarterWordEngine generator(seed);
     const auto size = static_cast<std::uint32_t>(set.size());
-    for (qsizetype i = 0; i < count; ++i)
-        out[i] = set[uniformBelow(generator, size)];
+    if (size <= 0x10000u) {
+        const auto draw = [&generator] { return generator.Next16(); };
+        for (qsizetype i = 0; i < count; ++i)
+            out[i] = set[uniformBelow<16>(draw, size)];
+    } else {
+        const auto draw = [&generator] { return generator.Next32(); };
+        for (qsizetype i = 0; i < count; ++i)
+            out[i] = set[uniformBelow<32>(draw, size)];
+    }
 }
 } // namespace
 
