@@ -71,19 +71,35 @@ QImage blankDrawing(const QFont &font, const QString &firstRow, int rows, int pi
     return drawing;
 }
 
+// What both reference drawings start from: the stream, the font, the pitch
+// and the blank drawing in the background colour.
+struct ReferenceDrawing {
+    ReferenceDrawing(const Bitmap24 &picture, const rImgInfo &info)
+        : w(2 * picture.width()),
+          stream(BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar)),
+          font(chosenFont(info, QFont::NoAntialias)), metrics(font),
+          pitch(courierHeight(info.FontSize) + info.LineHeight), background(ColorToQColor(info.BGColor)),
+          drawing(blankDrawing(font, stream.left(w), picture.height(), pitch, background))
+    {
+    }
+
+    int w;
+    QString stream;
+    QFont font;
+    QFontMetrics metrics;
+    int pitch;
+    QColor background;
+    QImage drawing;
+};
+
 // The drawing as the system first drew it: each row W times, from its whole
 // length down to its first pair, each draw in the colour of its last pixel
 // with its character cells painted in the background colour.
 QImage drawnRowByRow(const Bitmap24 &picture, const rImgInfo &info)
 {
-    const int w = 2 * picture.width();
-    const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
-    const QFont font = chosenFont(info, QFont::NoAntialias);
-    const QFontMetrics metrics(font);
-    const int pitch = courierHeight(info.FontSize) + info.LineHeight;
-    const QColor background = ColorToQColor(info.BGColor);
-    QImage drawing = blankDrawing(font, stream.left(w), picture.height(), pitch, background);
-    QPainter painter(&drawing);
+    ReferenceDrawing ref(picture, info);
+    const auto &[w, stream, font, metrics, pitch, background, drawing] = ref;
+    QPainter painter(&ref.drawing);
     painter.setFont(font);
     for (int y = 0; y < picture.height(); ++y) {
         const QString row = stream.mid(w * y, w);
@@ -103,14 +119,9 @@ QImage drawnRowByRow(const Bitmap24 &picture, const rImgInfo &info)
 // background colour.
 QImage drawnInOneColour(const Bitmap24 &picture, const rImgInfo &info, QColor color)
 {
-    const int w = 2 * picture.width();
-    const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
-    const QFont font = chosenFont(info, QFont::NoAntialias);
-    const QFontMetrics metrics(font);
-    const int pitch = courierHeight(info.FontSize) + info.LineHeight;
-    const QColor background = ColorToQColor(info.BGColor);
-    QImage drawing = blankDrawing(font, stream.left(w), picture.height(), pitch, background);
-    QPainter painter(&drawing);
+    ReferenceDrawing ref(picture, info);
+    const auto &[w, stream, font, metrics, pitch, background, drawing] = ref;
+    QPainter painter(&ref.drawing);
     painter.setFont(font);
     painter.setPen(color);
     for (int y = 0; y < picture.height(); ++y) {
