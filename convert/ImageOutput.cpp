@@ -87,8 +87,8 @@ QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, co
                  picture.height() * RowPitch(textHeight, lineHeight) + 4);
 }
 
-Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info,
-                          const ProgressFn &step)
+QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info,
+                       const ProgressFn &step)
 {
     const Bitmap24 picture = source.convertToFormat(kBitmap24Format);
     const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
@@ -98,5 +98,12 @@ Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const r
     const QColor background = ColorToQColor(canvas.BrushColor);
     QImage drawing = newDrawing(SizeDrawImage(canvas.Font, textHeight, stream, picture, info.LineHeight), background);
     drawRows(drawing, canvas.Font, background, stream, picture, RowPitch(textHeight, info.LineHeight), step);
+    return drawing;
+}
+
+Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info,
+                          const ProgressFn &step)
+{
+    const QImage drawing = DrawImageOutput(canvas, source, info, step);
     return checked(drawing.convertToFormat(kBitmap24Format), drawing.size());
 }

@@ -32,8 +32,12 @@ int RowPitch(int textHeight, int lineHeight);
 QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, const Bitmap24 &picture,
                     int lineHeight);
 
-// The picture output: each pixel's two characters in the pixel's colour on
+// The picture output as drawn, 32 bits a pixel: each pixel's two characters in the pixel's colour on
 // BGColor, row y at (2, y * pitch); stepping once a row. Throws GlmError when
 // the drawing is too large to hold.
+QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &picture, const rImgInfo &info,
+                       const ProgressFn &step);
+
+// The same drawing in 24 bits.
 Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &picture, const rImgInfo &info,
                           const ProgressFn &step);

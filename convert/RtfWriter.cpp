@@ -1,5 +1,7 @@
 #include "convert/RtfWriter.h"
 
+#include "convert/RtfTextFiller.h"
+
 #include <QColor>
 #include <QHash>
 #include <QTextCursor>
@@ -84,14 +86,6 @@ QByteArray characterFormat(const RtfDocument &doc)
         out += "\\i";
     return out + '\n';
 }
-
-QTextCharFormat runFormat(const QFont &font, TColor color)
-{
-    QTextCharFormat format;
-    format.setFont(font);
-    format.setForeground(QColor(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF));
-    return format;
-}
 } // namespace
 
 QByteArray WriteRtf(const RtfDocument &doc)
@@ -116,23 +110,8 @@ QByteArray WriteRtf(const RtfDocument &doc)
 
 void FillTextDocument(QTextDocument &doc, const RtfDocument &rtf, const QFont &font)
 {
-    doc.clear();
-    doc.setDefaultFont(font);
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock();
-    QTextCharFormat format = runFormat(font, 0);
-    std::size_t currentRun = rtf.Runs.size();
-    ForEachRtfPiece(rtf, [&](const RtfPiece &piece) {
-        if (piece.Run != currentRun) {
-            currentRun = piece.Run;
-            format = runFormat(font, rtf.Runs[piece.Run].Color);
-        }
-        if (piece.LineBreak)
-            cursor.insertBlock(QTextBlockFormat(), format);
-        else
-            cursor.insertText(piece.Text.toString(), format);
-    });
-    cursor.endEditBlock();
+    RtfTextFiller filler(doc, rtf, font);
+    filler.FillRows(static_cast<int>(rtf.Rows.size()));
 }
 
 QFont RtfDocumentFont(const RtfDocument &doc)

@@ -8,10 +8,12 @@
 #include "convert/ListCodes.h"
 #include "convert/RtfDocument.h"
 #include "convert/ResizeRules.h"
+#include "convert/RtfTextFiller.h"
 #include "convert/RtfWriter.h"
 #include "convert/SaveOutput.h"
 #include "convert/ScaleBitmap.h"
 #include "convert/TextOutput.h"
+#include "convert/ui/DrawingView.h"
 #include "convert/ui/TfrmProcessing.h"
 #include "platform/AppPath.h"
 #include "platform/BmpFile.h"
@@ -26,13 +28,22 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 namespace {
 const QString kSection = QStringLiteral("ConvertImage");
 const QString kWindowMax = QStringLiteral("WindowMax");
+
+// Rows filled between two turns of the event loop, at most about this long.
+constexpr int kRtfRowsAtOnce = 4;
+constexpr qint64 kRtfSliceMs = 30;
 
 enum OutputFormat : std::uint8_t { FmtHtml = 0, FmtImage = 1, FmtRtf = 2, FmtText = 3 };
 
@@ -121,6 +132,8 @@ TfrmConvertImg::TfrmConvertImg(QWidget *owner, QWidget *mainControls, IniFile *i
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     ui->BtnDesk->setVisible(false);
     ui->ImgDraw->lower();
+    // Read-only, yet the keys move and select as in any text box.
+    ui->ReRtf->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     connect(ui->BtnReCreate, &QAbstractButton::clicked, this, &TfrmConvertImg::ReCreate);
     connect(ui->Button1, &QAbstractButton::clicked, this, &TfrmConvertImg::Button1Click);
     connect(ui->BtnDesk, &QAbstractButton::clicked, this, &TfrmConvertImg::BtnDeskClick);
@@ -346,8 +359,31 @@ void TfrmConvertImg::ProgressStep()
 void TfrmConvertImg::ShowHtmlOutput(const Bitmap24 &picture)
 {
     const QString page = BuildHtmlOutput(picture, FImgInfo, [this] { ProgressStep(); });
-    ui->WBShowHtml->load(QUrl::fromLocalFile(page));
     FHtmlFile = page;
+    LoadHtmlPage(page);
+}
+
+// A page shown while it loads is laid out again at every step it grows, so
+// the view stays hidden until the page is whole; meanwhile the event loop
+// turns and the progress window follows the load.
+void TfrmConvertImg::LoadHtmlPage(const QString &page)
+{
+    QWebEngineView *view = ui->WBShowHtml;
+    view->hide();
+    QEventLoop loading;
+    const QMetaObject::Connection progress = connect(view, &QWebEngineView::loadProgress, this, [](int percent) {
+        if (frmProcessing)
+            frmProcessing->ShowLoadProgress(percent);
+    });
+    const QMetaObject::Connection finished = connect(view, &QWebEngineView::loadFinished, &loading, &QEventLoop::quit);
+    const QMetaObject::Connection ended =
+        connect(view->page(), &QWebEnginePage::renderProcessTerminated, &loading, &QEventLoop::quit);
+    view->load(QUrl::fromLocalFile(page));
+    loading.exec();
+    disconnect(progress);
+    disconnect(finished);
+    disconnect(ended);
+    view->show();
 }
 
 void TfrmConvertImg::ShowTextOutput(Bitmap24 &picture)
@@ -363,16 +399,33 @@ void TfrmConvertImg::ShowRtfOutput(const Bitmap24 &picture)
     ApplyRtfFont();
 }
 
+// The rows go into a document of its own a slice at a time, the event loop
+// turning between slices; the finished document replaces the shown one, which
+// puts the view at its top.
 void TfrmConvertImg::ApplyRtfFont()
 {
-    FillTextDocument(*ui->ReRtf->document(), *mRtf, RtfDocumentFont(*mRtf));
+    auto *doc = new QTextDocument(ui->ReRtf);
+    doc->setUndoRedoEnabled(false);
+    {
+        RtfTextFiller filler(*doc, *mRtf, RtfDocumentFont(*mRtf));
+        QElapsedTimer slice;
+        slice.start();
+        while (filler.FillRows(kRtfRowsAtOnce)) {
+            if (slice.elapsed() >= kRtfSliceMs) {
+                QCoreApplication::processEvents();
+                slice.restart();
+            }
+        }
+    }
+    // The replaced document is deleted with it when the view owns it.
+    ui->ReRtf->setDocument(doc);
 }
 
 void TfrmConvertImg::ShowImageOutput(const Bitmap24 &picture)
 {
-    mDrawing = BuildImageOutput(*mCanvas, picture, FImgInfo, [this] { ProgressStep(); });
-    ui->ImgDraw->resize(mDrawing.size());
-    ui->ImgDraw->setPixmap(QPixmap::fromImage(mDrawing));
+    // One drawing in memory: the last one goes before the next is made.
+    ui->ImgDraw->SetDrawing(QImage());
+    ui->ImgDraw->SetDrawing(DrawImageOutput(*mCanvas, picture, FImgInfo, [this] { ProgressStep(); }));
     UpdateScrollBars();
 }
 
@@ -425,7 +478,7 @@ void TfrmConvertImg::SaveOutputAs(const QString &fileName, int filterIndex)
         CopyHtmlFile(FHtmlFile, mSaveName);
         break;
     case FmtImage:
-        SavePictureOutput(mDrawing, fileName, filterIndex);
+        SavePictureOutput(ui->ImgDraw->Drawing().convertToFormat(kBitmap24Format), fileName, filterIndex);
         break;
     case FmtRtf:
         SaveRtfFile(*mRtf, fileName);
@@ -441,6 +494,6 @@ void TfrmConvertImg::SaveOutputAs(const QString &fileName, int filterIndex)
 void TfrmConvertImg::BtnDeskClick()
 {
     const QString bitmapFile = MapDrivePath(QStringLiteral("c:\\GLMDesktop.bmp"));
-    WriteBmpFile(mDrawing, bitmapFile);
+    WriteBmpFile(ui->ImgDraw->Drawing().convertToFormat(kBitmap24Format), bitmapFile);
     SetDesktopWallpaper(bitmapFile);
 }

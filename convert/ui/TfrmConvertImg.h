@@ -63,6 +63,7 @@ private:
     void ReleaseProgress();
     void ProgressStep();
     void ShowHtmlOutput(const Bitmap24 &picture);
+    void LoadHtmlPage(const QString &page);
     void ShowTextOutput(Bitmap24 &picture);
     void ShowRtfOutput(const Bitmap24 &picture);
     void ApplyRtfFont();
@@ -79,7 +80,6 @@ private:
     QPointer<TfrmProcessing> mProcessing;
     std::unique_ptr<RtfDocument> mRtf;             // what ReRtf shows
     std::unique_ptr<DrawingCanvas> mCanvas;        // font and brush of ImgDraw
-    Bitmap24 mDrawing;                             // the drawing bitmap of ImgDraw
     // The save dialog's name and filter, kept from one opening to the next.
     QString mSaveName;
     int mSaveFilterIndex = 1;

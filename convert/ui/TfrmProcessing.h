@@ -16,6 +16,9 @@ public:
 
     void SetProgressMax(int rows);
     void StepProgress();
+    // After the last row, while the output still loads: the bar and the
+    // label show how much of it has loaded, 0 to 100.
+    void ShowLoadProgress(int percent);
 
     // Centres the window on the given one (the main window).
     void CentreOn(const QWidget *window);
@@ -28,6 +31,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void ShowPercent();
+
     std::unique_ptr<Ui::TfrmProcessing> ui;
 };
 

@@ -40,7 +40,7 @@ QColor ColorAt(QTextDocument *doc, int block, int column)
 
 Bitmap24 ShownDrawing(TfrmConvertImg &editor)
 {
-    return editor.findChild<QLabel *>("ImgDraw")->pixmap().toImage().convertToFormat(kBitmap24Format);
+    return editor.findChild<QWidget *>("ImgDraw")->grab().toImage().convertToFormat(kBitmap24Format);
 }
 } // namespace
 
@@ -145,7 +145,7 @@ private slots:
         QFont richEditFont;
         SetOutputFont(canvas, richEditFont, info);
         const Bitmap24 expected = BuildImageOutput(canvas, picture, info, {});
-        auto *drawing = editor.findChild<QLabel *>("ImgDraw");
+        auto *drawing = editor.findChild<QWidget *>("ImgDraw");
         QCOMPARE(drawing->size(), expected.size());
         QCOMPARE(drawing->pos(), QPoint(0, 0));
         QCOMPARE(ShownDrawing(editor), expected);
@@ -166,7 +166,7 @@ private slots:
         editor.CreateArt(RecordFor(1, picture));
         editor.show();
         auto *page = editor.findChild<QWidget *>("TsImage");
-        auto *drawing = editor.findChild<QLabel *>("ImgDraw");
+        auto *drawing = editor.findChild<QWidget *>("ImgDraw");
         auto *bottom = editor.findChild<QScrollBar *>("SBarCanvasBottom");
         auto *left = editor.findChild<QScrollBar *>("SBarCanvasLeft");
         QVERIFY(drawing->width() > page->width());
@@ -200,7 +200,7 @@ private slots:
         editor.CreateArt(RecordFor(1, picture));
         editor.show();
         auto *page = editor.findChild<QWidget *>("TsImage");
-        auto *drawing = editor.findChild<QLabel *>("ImgDraw");
+        auto *drawing = editor.findChild<QWidget *>("ImgDraw");
         auto *left = editor.findChild<QScrollBar *>("SBarCanvasLeft");
         QVERIFY(left->isEnabled());
         QCOMPARE(left->maximum(), drawing->height() - page->height() + 50);

@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(QDir(fixture.saved({})).entryList(QDir::Files), QStringList {written});
         QImageReader reader(fixture.saved(written));
         QCOMPARE(reader.format(), format);
-        QCOMPARE(reader.size(), fixture.editor.findChild<QLabel *>("ImgDraw")->size());
+        QCOMPARE(reader.size(), fixture.editor.findChild<QWidget *>("ImgDraw")->size());
     }
 
     void pictureDialogKeepsNameAndFilter()
@@ -272,7 +272,7 @@ private slots:
         const QString bitmap = fixture.folder.path("GLMDesktop.bmp");
         QImageReader first(bitmap);
         QCOMPARE(first.format(), QByteArray("bmp"));
-        QCOMPARE(first.size(), fixture.editor.findChild<QLabel *>("ImgDraw")->size());
+        QCOMPARE(first.size(), fixture.editor.findChild<QWidget *>("ImgDraw")->size());
         const QString uri = "'" + QUrl::fromLocalFile(QFileInfo(bitmap).absoluteFilePath()).toString() + "'";
         QCOMPARE(GSettingsValue("picture-uri"), uri);
         QCOMPARE(GSettingsValue("picture-options"), QStringLiteral("'centered'"));
@@ -282,7 +282,7 @@ private slots:
         fixture.editor.findChild<QPushButton *>("BtnReCreate")->click();
         desk->click();
         QImageReader second(bitmap);
-        QCOMPARE(second.size(), fixture.editor.findChild<QLabel *>("ImgDraw")->size());
+        QCOMPARE(second.size(), fixture.editor.findChild<QWidget *>("ImgDraw")->size());
         QVERIFY(second.size().width() > first.size().width());
         QCOMPARE(GSettingsValue("picture-uri"), uri);
     }

@@ -1,0 +1,63 @@
+#include "convert/RtfTextFiller.h"
+
+#include <QColor>
+#include <QTextDocument>
+#include <algorithm>
+
+RtfTextFiller::RtfTextFiller(QTextDocument &doc, const RtfDocument &rtf, const QFont &font)
+    : mRtf(rtf), mFont(font)
+{
+    doc.clear();
+    doc.setDefaultFont(font);
+    mCursor = QTextCursor(&doc);
+    mCursor.beginEditBlock();
+}
+
+RtfTextFiller::~RtfTextFiller()
+{
+    mCursor.endEditBlock();
+}
+
+bool RtfTextFiller::FillRows(int rows)
+{
+    for (int i = 0; i < rows && !Done(); ++i)
+        fillRow();
+    return !Done();
+}
+
+const QTextCharFormat &RtfTextFiller::formatOf(std::size_t run)
+{
+    const TColor color = run < mRtf.Runs.size() ? mRtf.Runs[run].Color : 0;
+    auto found = mFormats.find(color);
+    if (found == mFormats.end()) {
+        QTextCharFormat format;
+        format.setFont(mFont);
+        format.setForeground(QColor(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF));
+        found = mFormats.insert(color, format);
+    }
+    return *found;
+}
+
+// The runs are in text order and cover it whole: the row's text goes in run
+// by run, its break in the run that covers the break's first position.
+void RtfTextFiller::fillRow()
+{
+    const QString &row = mRtf.Rows[mRow];
+    const int rowLength = mRtf.RowLength();
+    const int start = static_cast<int>(mRow) * (rowLength + 2);
+    const int breakAt = start + rowLength;
+    const auto endOf = [this](std::size_t run) { return mRtf.Runs[run].Start + mRtf.Runs[run].Length; };
+    int pos = start;
+    while (pos < breakAt && mRun < mRtf.Runs.size()) {
+        const int to = std::min(endOf(mRun), breakAt);
+        if (to > pos)
+            mCursor.insertText(QStringView(row).mid(pos - start, to - pos).toString(), formatOf(mRun));
+        pos = std::max(pos, to);
+        if (endOf(mRun) <= breakAt)
+            ++mRun;
+    }
+    while (mRun < mRtf.Runs.size() && endOf(mRun) <= breakAt)
+        ++mRun;
+    mCursor.insertBlock(QTextBlockFormat(), formatOf(mRun));
+    ++mRow;
+}
