@@ -1,6 +1,6 @@
 // The font lists on the machine's fonts, then with every X11 bitmap font of
 // the machine added, as start-up and each format switch build them.
-#include "app/FontLists.h"
+#include "platform/FontLists.h"
 
 #include <QDir>
 #include <QFontDatabase>

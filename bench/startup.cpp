@@ -1,6 +1,6 @@
 // What the font lists cost the first time, as at start-up: nothing of the
 // fonts is loaded or measured yet. One iteration each, in start-up order.
-#include "app/FontLists.h"
+#include "platform/FontLists.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,6 @@
 
 #include "ui_ImageConvertorPage.h"
 
-#include "app/FontLists.h"
 #include "convert/ColorText.h"
 #include "convert/ConvertPageRules.h"
 #include "convert/ListCodes.h"
@@ -12,6 +11,7 @@
 #include "convert/ui/TfrmConvertImg.h"
 #include "convert/ui/TfrmResize.h"
 #include "platform/AppPath.h"
+#include "platform/FontLists.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/ui/ComboItems.h"

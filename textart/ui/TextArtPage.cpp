@@ -2,7 +2,7 @@
 
 #include "ui_TextArtPage.h"
 
-#include "app/FontLists.h"
+#include "platform/FontLists.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/ui/ComboItems.h"

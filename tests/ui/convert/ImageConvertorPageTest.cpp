@@ -1,8 +1,8 @@
 #include "convert/ui/ImageConvertorPage.h"
 
-#include "app/FontLists.h"
 #include "convert/ui/TfrmResize.h"
 #include "platform/AppPath.h"
+#include "platform/FontLists.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/ui/FileDialog.h"

@@ -1,4 +1,4 @@
-#include "app/FontLists.h"
+#include "platform/FontLists.h"
 
 #include "platform/FontCatalogue.h"
 
