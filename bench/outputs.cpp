@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-rImgInfo randomCharacters(std::uint8_t format)
+rImgInfo randomCharacters(OutputFormat format)
 {
     rImgInfo info;
     info.OutputFmt = format;
@@ -33,7 +33,7 @@ void countPixels(benchmark::State &state, const Bitmap24 &picture)
 void BM_TextOutput(benchmark::State &state)
 {
     const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
-    rImgInfo info = randomCharacters(3);
+    rImgInfo info = randomCharacters(OutputFormat::Text);
     for (auto _ : state) {
         Bitmap24 working = picture.copy();
         benchmark::DoNotOptimize(BuildTextOutput(working, info, 1, [] {}));
@@ -44,7 +44,7 @@ void BM_TextOutput(benchmark::State &state)
 void BM_RtfModel(benchmark::State &state)
 {
     const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
-    const rImgInfo info = randomCharacters(2);
+    const rImgInfo info = randomCharacters(OutputFormat::Rtf);
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildRtfOutput(picture, info, [] {}));
     countPixels(state, picture);
@@ -53,7 +53,7 @@ void BM_RtfModel(benchmark::State &state)
 void BM_RtfWrite(benchmark::State &state)
 {
     const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
-    const RtfDocument doc = BuildRtfOutput(picture, randomCharacters(2), [] {});
+    const RtfDocument doc = BuildRtfOutput(picture, randomCharacters(OutputFormat::Rtf), [] {});
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteRtf(doc));
     countPixels(state, picture);
@@ -62,7 +62,7 @@ void BM_RtfWrite(benchmark::State &state)
 void BM_RtfShow(benchmark::State &state)
 {
     const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
-    const RtfDocument doc = BuildRtfOutput(picture, randomCharacters(2), [] {});
+    const RtfDocument doc = BuildRtfOutput(picture, randomCharacters(OutputFormat::Rtf), [] {});
     for (auto _ : state) {
         QTextDocument text;
         FillTextDocument(text, doc, RtfDocumentFont(doc));
@@ -74,7 +74,7 @@ void BM_RtfShow(benchmark::State &state)
 void BM_ImageOutput(benchmark::State &state)
 {
     const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
-    const rImgInfo info = randomCharacters(1);
+    const rImgInfo info = randomCharacters(OutputFormat::Image);
     DrawingCanvas canvas;
     QFont richEdit;
     for (auto _ : state) {

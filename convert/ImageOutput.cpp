@@ -52,10 +52,10 @@ int FontPixelSize(int points)
 
 void SetOutputFont(DrawingCanvas &canvas, QFont &richEditFont, const rImgInfo &info)
 {
-    if (info.OutputFmt == 1) {
+    if (info.OutputFmt == OutputFormat::Image) {
         canvas.Font.setFamily(kMeasureFont);
         canvas.Font.setPixelSize(FontPixelSize(info.FontSize));
-    } else if (info.OutputFmt == 2) {
+    } else if (info.OutputFmt == OutputFormat::Rtf) {
         richEditFont.setFamily(kMeasureFont);
         richEditFont.setPointSize(4);
     }

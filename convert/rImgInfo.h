@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/OutputFormat.h"
 #include "platform/Raster.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ using TColor = std::uint32_t;
 // The options of one image conversion and its source picture. The record
 // only refers to the picture; the conversion routine of the page owns it.
 struct rImgInfo {
-    std::uint8_t OutputFmt = 0;       // 0 HTML, 1 Image, 2 RTF, 3 Text
+    OutputFormat OutputFmt = OutputFormat::Html;
     const Bitmap24 *Bitmap = nullptr;
     QString FontName;
     std::int32_t FontSize = 0;

@@ -109,7 +109,7 @@ int main(int argc, char **argv)
 
     const Bitmap24 picture = LoadSourceBitmap(args.at(2));
     rImgInfo info;
-    info.OutputFmt = static_cast<std::uint8_t>(format == "html" ? 0 : format == "picture" ? 1 : 2);
+    info.OutputFmt = format == "html" ? OutputFormat::Html : format == "picture" ? OutputFormat::Image : OutputFormat::Rtf;
     info.Bitmap = &picture;
     info.FontName = QStringLiteral("Courier New");
     info.FontSize = args.size() > 3 ? args.at(3).toInt() : 8;
@@ -118,7 +118,7 @@ int main(int argc, char **argv)
     info.BGColor = 0x00FFFFFF;
     info.CharMode = 1;
 
-    TfrmConvertImg editor(nullptr, nullptr, &ini);
+    TfrmConvertImg editor(nullptr, &ini);
     editor.resize(1200, 900);
     LoopWatch loop;
     QElapsedTimer clock;

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 
 namespace {
 const QString kSection = QStringLiteral("ConvertImage");
@@ -108,28 +109,33 @@ void ImageConvertorPage::FillFontList()
 
 void ImageConvertorPage::SetOutputFmt(const QString &name)
 {
-    if (const auto format = FormatButtonFromName(name))
-        mFormatGroup->button(static_cast<int>(*format))->setChecked(true);
+    if (const auto format = OutputFormatFromName(name))
+        SetFormat(*format);
 }
 
-QString ImageConvertorPage::GetOutputFmt() const { return FormatButtonName(CheckedFormat()); }
+QString ImageConvertorPage::GetOutputFmt() const { return OutputFormatName(CheckedFormat()); }
 
-FormatButton ImageConvertorPage::CheckedFormat() const
+// Checking a button that was not checked runs the format switch.
+void ImageConvertorPage::SetFormat(OutputFormat format)
 {
-    const int id = mFormatGroup->checkedId();
-    return id < 0 ? FormatButton::Html : static_cast<FormatButton>(id);
+    mFormatGroup->button(OutputFormatTag(format))->setChecked(true);
+}
+
+OutputFormat ImageConvertorPage::CheckedFormat() const
+{
+    return OutputFormatFromTag(mFormatGroup->checkedId()).value_or(OutputFormat::Html);
 }
 
 void ImageConvertorPage::SelectOutputFmt()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    const FormatButton format = CheckedFormat();
-    EnableConvertOptions(format != FormatButton::Ascii);
-    if (format == FormatButton::Rtf) {
+    const OutputFormat format = CheckedFormat();
+    EnableConvertOptions(format != OutputFormat::Text);
+    if (format == OutputFormat::Rtf) {
         setAllEnabled({ui->Label3, ui->Label4, ui->Label5, ui->Label7, ui->PanelColorBox,
                     ui->CBImgAlign, ui->EditPageTitle, ui->CBLineHeight}, false);
-    } else if (format == FormatButton::Bmp) {
+    } else if (format == OutputFormat::Image) {
         setAllEnabled({ui->Label4, ui->Label5, ui->CBImgAlign, ui->EditPageTitle}, false);
     }
     if (FormatUsesFont(format))
@@ -145,7 +151,7 @@ void ImageConvertorPage::EnableConvertOptions(bool enabled)
 }
 
 // Every switch selects the font stored at the last close, read afresh.
-void ImageConvertorPage::RefillFontList(FormatButton format)
+void ImageConvertorPage::RefillFontList(OutputFormat format)
 {
     FillFontList();
     const int stored = mIni ? mIni->ReadInteger(kSection, QStringLiteral("FontName"), 0) : 0;
@@ -185,39 +191,58 @@ bool ImageConvertorPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Rows in file order. Setting a selection, a pressed state or a text runs no
-// handler, so the format switch and the text-mode switch are run here.
+// A colour that cannot be read ends the load there: the rows before it are
+// set, the rows after it keep what the controls held.
 void ImageConvertorPage::LoadSettings(IniFile &ini)
 {
-    SetOutputFmt(ini.ReadString(kSection, QStringLiteral("OutputFmt"), QStringLiteral("Html")));
-    SelectOutputFmt();
+    ConvertOptions options = Options();
     const int courier = FindDefaultFontIndex(QStringLiteral("Courier New"), ComboItems(ui->CBImgFontName));
-    SelectComboIndex(ui->CBImgFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), courier));
-    SelectComboIndex(ui->CBImgFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 8));
-    ui->SBImgItalic->setChecked(ini.ReadBool(kSection, QStringLiteral("Italic"), false));
-    ui->SBImgBold->setChecked(ini.ReadBool(kSection, QStringLiteral("Bold"), false));
-    SelectComboIndex(ui->CBLineHeight, ini.ReadInteger(kSection, QStringLiteral("LineHeight"), 7));
-    SetBGColor(StringToColor(ini.ReadString(kSection, QStringLiteral("BGColor"), QStringLiteral("clWhite"))));
-    SelectComboIndex(ui->CBImgCharMode, ini.ReadInteger(kSection, QStringLiteral("CharMode"), 0));
-    CBImgCharModeSelect();
-    ui->EditCustomChar->setText(ini.ReadString(kSection, QStringLiteral("CustomChar"), QStringLiteral("Glyphmill")));
-    SelectComboIndex(ui->CBImgAlign, ini.ReadInteger(kSection, QStringLiteral("Align"), 0));
-    ui->EditPageTitle->setText(ini.ReadString(kSection, QStringLiteral("PageTitle"), QString()));
+    try {
+        options.Load(ini, courier);
+    } catch (const GlmError &) {
+        SetOptions(options);
+        throw;
+    }
+    SetOptions(options);
 }
 
-void ImageConvertorPage::SaveSettings(IniFile &ini)
+void ImageConvertorPage::SaveSettings(IniFile &ini) { Options().Save(ini); }
+
+ConvertOptions ImageConvertorPage::Options() const
 {
-    ini.WriteString(kSection, QStringLiteral("OutputFmt"), GetOutputFmt());
-    ini.WriteInteger(kSection, QStringLiteral("FontName"), ui->CBImgFontName->currentIndex());
-    ini.WriteInteger(kSection, QStringLiteral("FontSize"), ui->CBImgFontSize->currentIndex());
-    ini.WriteBool(kSection, QStringLiteral("Italic"), ui->SBImgItalic->isChecked());
-    ini.WriteBool(kSection, QStringLiteral("Bold"), ui->SBImgBold->isChecked());
-    ini.WriteInteger(kSection, QStringLiteral("LineHeight"), ui->CBLineHeight->currentIndex());
-    ini.WriteString(kSection, QStringLiteral("BGColor"), ColorToString(mBGColor));
-    ini.WriteInteger(kSection, QStringLiteral("CharMode"), ui->CBImgCharMode->currentIndex());
-    ini.WriteString(kSection, QStringLiteral("CustomChar"), ui->EditCustomChar->text());
-    ini.WriteInteger(kSection, QStringLiteral("Align"), ui->CBImgAlign->currentIndex());
-    ini.WriteString(kSection, QStringLiteral("PageTitle"), ui->EditPageTitle->text());
+    ConvertOptions options;
+    options.Format = CheckedFormat();
+    options.FontIndex = ui->CBImgFontName->currentIndex();
+    options.FontSizeIndex = ui->CBImgFontSize->currentIndex();
+    options.Italic = ui->SBImgItalic->isChecked();
+    options.Bold = ui->SBImgBold->isChecked();
+    options.LineHeightIndex = ui->CBLineHeight->currentIndex();
+    options.BGColor = mBGColor;
+    options.CharModeIndex = ui->CBImgCharMode->currentIndex();
+    options.CustomChar = ui->EditCustomChar->text();
+    options.AlignIndex = ui->CBImgAlign->currentIndex();
+    options.PageTitle = ui->EditPageTitle->text();
+    return options;
+}
+
+// Setting a selection, a pressed state or a text runs no handler, so the
+// format switch and the text-mode switch are run here. The switch refills
+// the font list before the font is selected in it.
+void ImageConvertorPage::SetOptions(const ConvertOptions &options)
+{
+    SetFormat(options.Format);
+    SelectOutputFmt();
+    SelectComboIndex(ui->CBImgFontName, options.FontIndex);
+    SelectComboIndex(ui->CBImgFontSize, options.FontSizeIndex);
+    ui->SBImgItalic->setChecked(options.Italic);
+    ui->SBImgBold->setChecked(options.Bold);
+    SelectComboIndex(ui->CBLineHeight, options.LineHeightIndex);
+    SetBGColor(options.BGColor);
+    SelectComboIndex(ui->CBImgCharMode, options.CharModeIndex);
+    CBImgCharModeSelect();
+    ui->EditCustomChar->setText(options.CustomChar);
+    SelectComboIndex(ui->CBImgAlign, options.AlignIndex);
+    ui->EditPageTitle->setText(options.PageTitle);
 }
 
 void ImageConvertorPage::ShowStartPicture()
@@ -311,7 +336,7 @@ void ImageConvertorPage::StartConvert()
 rImgInfo ImageConvertorPage::FillImgInfo(const Bitmap24 &picture) const
 {
     rImgInfo info;
-    info.OutputFmt = OutputFmtFromButton(CheckedFormat());
+    info.OutputFmt = CheckedFormat();
     info.Bitmap = &picture;
     info.FontName = fontItemText(ui->CBImgFontName);
     info.FontSize = IntegerFromText(fontItemText(ui->CBImgFontSize));
@@ -341,7 +366,22 @@ void ImageConvertorPage::RunVisualEditor(const rImgInfo &info)
 {
     if (mEditorRunner)
         return mEditorRunner(info);
-    auto editor = std::make_unique<TfrmConvertImg>(window(), this, mIni);
+    auto editor = std::make_unique<TfrmConvertImg>(window(), mIni);
+    editor->SetMainOptions(Options(), ComboItems(ui->CBImgFontName), ComboItems(ui->CBImgFontSize));
+    connect(editor.get(), &TfrmConvertImg::MainOptionsChanged, this, &ImageConvertorPage::TakeEditorChoices);
     editor->CreateArt(info);
     editor->exec();
+}
+
+// Only positions and pressed states come back, and no handler runs: the
+// I and B buttons' Text Art rendering in particular does not.
+void ImageConvertorPage::TakeEditorChoices(const ConvertOptions &options)
+{
+    const QSignalBlocker blockItalic(ui->SBImgItalic);
+    const QSignalBlocker blockBold(ui->SBImgBold);
+    SelectComboIndex(ui->CBImgFontName, options.FontIndex);
+    SelectComboIndex(ui->CBImgFontSize, options.FontSizeIndex);
+    ui->SBImgItalic->setChecked(options.Italic);
+    ui->SBImgBold->setChecked(options.Bold);
+    SelectComboIndex(ui->CBLineHeight, options.LineHeightIndex);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/ConvertOptions.h"
 #include "convert/rImgInfo.h"
 
 #include <QColor>
@@ -9,7 +10,6 @@
 
 class IniFile;
 class QButtonGroup;
-enum class FormatButton;
 namespace Ui { class ImageConvertorPage; }
 
 // The "Image Convertor" page of the main window: the source picture, the
@@ -24,6 +24,11 @@ public:
     void FillFontList();                  // CBImgFontName from the fixed-pitch fonts
     void LoadSettings(IniFile &ini);      // section ConvertImage, in row order
     void SaveSettings(IniFile &ini);
+
+    // What the controls hold. Setting them runs, in row order, what the
+    // settings load runs: the format switch and the text-mode switch.
+    ConvertOptions Options() const;
+    void SetOptions(const ConvertOptions &options);
     void ShowStartPicture();
 
     // The settings file's names of the format buttons: "Html", "ASCII",
@@ -54,9 +59,10 @@ protected:
 
 private:
     void ConnectHandlers();
-    FormatButton CheckedFormat() const;
+    OutputFormat CheckedFormat() const;
+    void SetFormat(OutputFormat format);
     void EnableConvertOptions(bool enabled);
-    void RefillFontList(FormatButton format);
+    void RefillFontList(OutputFormat format);
     Bitmap24 LoadSourceBitmap() const;
     void ShowPicture(const Bitmap24 &picture);
     void CheckStart();
@@ -64,6 +70,7 @@ private:
     rImgInfo FillImgInfo(const Bitmap24 &picture) const;
     bool AskResize(const Bitmap24 &picture, Bitmap24 &scaled);
     void RunVisualEditor(const rImgInfo &info);
+    void TakeEditorChoices(const ConvertOptions &options);
     void SetBGColor(TColor color);
 
     std::unique_ptr<Ui::ImageConvertorPage> ui;

@@ -45,64 +45,49 @@ const QString kWindowMax = QStringLiteral("WindowMax");
 constexpr int kRtfRowsAtOnce = 4;
 constexpr qint64 kRtfSliceMs = 30;
 
-enum OutputFormat : std::uint8_t { FmtHtml = 0, FmtImage = 1, FmtRtf = 2, FmtText = 3 };
-
-template <class Control>
-Control *MainControl(QWidget *mainControls, const char *name)
+// Sets a list's items and selection without running its handlers; an
+// index outside the items selects nothing.
+void SetItemsAndIndex(QComboBox *box, const QStringList &items, int index)
 {
-    return mainControls ? mainControls->findChild<Control *>(QLatin1String(name)) : nullptr;
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+    SelectComboIndex(box, index);
 }
 
-// Copies a selection without running the target's handlers.
-void CopyIndex(const QComboBox *from, QComboBox *to)
+void SetIndex(QComboBox *box, int index)
 {
-    if (!from || !to)
-        return;
-    const QSignalBlocker block(to);
-    to->setCurrentIndex(from->currentIndex());
+    const QSignalBlocker block(box);
+    SelectComboIndex(box, index);
 }
 
-void CopyItemsAndIndex(const QComboBox *from, QComboBox *to)
+void SetPressed(QAbstractButton *button, bool pressed)
 {
-    if (!from || !to)
-        return;
-    const QSignalBlocker block(to);
-    to->clear();
-    to->addItems(ComboItems(from));
-    to->setCurrentIndex(from->currentIndex());
-}
-
-void CopyPressed(const QAbstractButton *from, QAbstractButton *to)
-{
-    if (!from || !to)
-        return;
-    const QSignalBlocker block(to);
-    to->setChecked(from->isChecked());
+    const QSignalBlocker block(button);
+    button->setChecked(pressed);
 }
 
 // The save dialog's file types and default extension of each output format.
-FileDialog::Request SaveRequest(std::uint8_t outputFmt)
+FileDialog::Request SaveRequest(OutputFormat outputFmt)
 {
     FileDialog::Request request;
     request.title = QStringLiteral("Save As");
     request.overwritePrompt = true;
     switch (outputFmt) {
-    case FmtHtml:
+    case OutputFormat::Html:
         request.filters = {QStringLiteral("Web page, HTML file (*.html)")};
         break;
-    case FmtImage:
+    case OutputFormat::Image:
         request.filters = {QStringLiteral("JPEG Image (*.jpg)"), QStringLiteral("Gif Image (*.gif)"),
                            QStringLiteral("BMP Image (*.bmp)")};
         break;
-    case FmtRtf:
+    case OutputFormat::Rtf:
         request.filters = {QStringLiteral("Rich Text Format (*.rtf)")};
         request.defaultExt = QStringLiteral("rtf");
         break;
-    case FmtText:
+    case OutputFormat::Text:
         request.filters = {QStringLiteral("Text Document (*.txt)")};
         request.defaultExt = QStringLiteral("txt");
-        break;
-    default:
         break;
     }
     return request;
@@ -123,11 +108,11 @@ void Apply(const ScrollBarState &state, QScrollBar *bar)
 }
 } // namespace
 
-TfrmConvertImg::TfrmConvertImg(QWidget *owner, QWidget *mainControls, IniFile *ini)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmConvertImg>()), mMainControls(mainControls),
-      mIni(ini), mRtf(std::make_unique<RtfDocument>()), mCanvas(std::make_unique<DrawingCanvas>())
+TfrmConvertImg::TfrmConvertImg(QWidget *owner, IniFile *ini)
+    : QDialog(owner), ui(std::make_unique<Ui::TfrmConvertImg>()), mIni(ini), mRtf(std::make_unique<RtfDocument>()), mCanvas(std::make_unique<DrawingCanvas>())
 {
     ui->setupUi(this);
+    KeepPanelAsMainOptions();
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     ui->BtnDesk->setVisible(false);
@@ -222,9 +207,7 @@ void TfrmConvertImg::ShowPreview()
 void TfrmConvertImg::SelectOutputPage()
 {
     QWidget *const pages[] = {ui->TsHtml, ui->TsImage, ui->TsRtf, ui->TSText};
-    if (FImgInfo.OutputFmt >= std::size(pages))
-        return;
-    ui->PageControlMain->setCurrentWidget(pages[FImgInfo.OutputFmt]);
+    ui->PageControlMain->setCurrentWidget(pages[static_cast<std::size_t>(FImgInfo.OutputFmt)]);
     // Hidden still: give the page its size now, before the first drawing is
     // measured against it.
     ui->PageControlMain->layout()->invalidate();
@@ -235,43 +218,62 @@ void TfrmConvertImg::EnableRecreateControls()
 {
     QList<QWidget *> off;
     switch (FImgInfo.OutputFmt) {
-    case FmtHtml:
+    case OutputFormat::Html:
         off = {ui->LabelGray, ui->CbBGrayLevel};
         break;
-    case FmtImage:
+    case OutputFormat::Image:
         off = {ui->LabelGray, ui->CbBGrayLevel};
         ui->BtnDesk->setVisible(true);
         break;
-    case FmtRtf:
+    case OutputFormat::Rtf:
         off = {ui->Label3, ui->LabelGray, ui->CbBGrayLevel, ui->CBLineHeight};
         break;
-    case FmtText:
+    case OutputFormat::Text:
         off = {ui->LabelFontName, ui->CbBFontName, ui->LabelFontSize, ui->CbBFontSize,
                ui->SBItalic, ui->SBBold, ui->Label3, ui->CBLineHeight};
-        break;
-    default:
         break;
     }
     for (QWidget *control : off)
         control->setEnabled(false);
 }
 
+void TfrmConvertImg::SetMainOptions(const ConvertOptions &options, const QStringList &fontNames,
+                                    const QStringList &fontSizes)
+{
+    mMainOptions = options;
+    mMainFontNames = fontNames;
+    mMainFontSizes = fontSizes;
+}
+
+// Until a page hands its options over, the panel starts from its own.
+void TfrmConvertImg::KeepPanelAsMainOptions()
+{
+    mMainFontNames = ComboItems(ui->CbBFontName);
+    mMainFontSizes = ComboItems(ui->CbBFontSize);
+    mMainOptions.FontIndex = ui->CbBFontName->currentIndex();
+    mMainOptions.FontSizeIndex = ui->CbBFontSize->currentIndex();
+    mMainOptions.Italic = ui->SBItalic->isChecked();
+    mMainOptions.Bold = ui->SBBold->isChecked();
+    mMainOptions.LineHeightIndex = ui->CBLineHeight->currentIndex();
+}
+
 void TfrmConvertImg::LoadOptionsFromMain()
 {
-    CopyItemsAndIndex(MainControl<QComboBox>(mMainControls, "CBImgFontName"), ui->CbBFontName);
-    CopyItemsAndIndex(MainControl<QComboBox>(mMainControls, "CBImgFontSize"), ui->CbBFontSize);
-    CopyPressed(MainControl<QAbstractButton>(mMainControls, "SBImgItalic"), ui->SBItalic);
-    CopyPressed(MainControl<QAbstractButton>(mMainControls, "SBImgBold"), ui->SBBold);
-    CopyIndex(MainControl<QComboBox>(mMainControls, "CBLineHeight"), ui->CBLineHeight);
+    SetItemsAndIndex(ui->CbBFontName, mMainFontNames, mMainOptions.FontIndex);
+    SetItemsAndIndex(ui->CbBFontSize, mMainFontSizes, mMainOptions.FontSizeIndex);
+    SetPressed(ui->SBItalic, mMainOptions.Italic);
+    SetPressed(ui->SBBold, mMainOptions.Bold);
+    SetIndex(ui->CBLineHeight, mMainOptions.LineHeightIndex);
 }
 
 void TfrmConvertImg::SaveOptionsToMain()
 {
-    CopyIndex(ui->CbBFontName, MainControl<QComboBox>(mMainControls, "CBImgFontName"));
-    CopyIndex(ui->CbBFontSize, MainControl<QComboBox>(mMainControls, "CBImgFontSize"));
-    CopyPressed(ui->SBItalic, MainControl<QAbstractButton>(mMainControls, "SBImgItalic"));
-    CopyPressed(ui->SBBold, MainControl<QAbstractButton>(mMainControls, "SBImgBold"));
-    CopyIndex(ui->CBLineHeight, MainControl<QComboBox>(mMainControls, "CBLineHeight"));
+    mMainOptions.FontIndex = ui->CbBFontName->currentIndex();
+    mMainOptions.FontSizeIndex = ui->CbBFontSize->currentIndex();
+    mMainOptions.Italic = ui->SBItalic->isChecked();
+    mMainOptions.Bold = ui->SBBold->isChecked();
+    mMainOptions.LineHeightIndex = ui->CBLineHeight->currentIndex();
+    emit MainOptionsChanged(mMainOptions);
 }
 
 void TfrmConvertImg::LoadCharSet()
@@ -308,19 +310,17 @@ void TfrmConvertImg::RenderArt(Bitmap24 &picture)
     ShowProgress(picture.height());
     const auto release = qScopeGuard([this] { ReleaseProgress(); });
     switch (FImgInfo.OutputFmt) {
-    case FmtHtml:
+    case OutputFormat::Html:
         ShowHtmlOutput(picture);
         break;
-    case FmtImage:
+    case OutputFormat::Image:
         ShowImageOutput(picture);
         break;
-    case FmtRtf:
+    case OutputFormat::Rtf:
         ShowRtfOutput(picture);
         break;
-    case FmtText:
+    case OutputFormat::Text:
         ShowTextOutput(picture);
-        break;
-    default:
         break;
     }
 }
@@ -338,7 +338,7 @@ void TfrmConvertImg::ShowProgress(int rows)
     mProcessing = new TfrmProcessing(this);
     frmProcessing = mProcessing;
     mProcessing->show();
-    mProcessing->CentreOn(mMainControls ? mMainControls->window() : parentWidget());
+    mProcessing->CentreOn(parentWidget());
     mProcessing->SetProgressMax(rows);
 }
 
@@ -473,20 +473,18 @@ void TfrmConvertImg::Button1Click()
 void TfrmConvertImg::SaveOutputAs(const QString &fileName, int filterIndex)
 {
     switch (FImgInfo.OutputFmt) {
-    case FmtHtml:
+    case OutputFormat::Html:
         mSaveName = HtmlFileName(fileName);
         CopyHtmlFile(FHtmlFile, mSaveName);
         break;
-    case FmtImage:
+    case OutputFormat::Image:
         SavePictureOutput(ui->ImgDraw->Drawing().convertToFormat(kBitmap24Format), fileName, filterIndex);
         break;
-    case FmtRtf:
+    case OutputFormat::Rtf:
         SaveRtfFile(*mRtf, fileName);
         break;
-    case FmtText:
+    case OutputFormat::Text:
         WriteTextLines(MemoLines(), fileName);
-        break;
-    default:
         break;
     }
 }

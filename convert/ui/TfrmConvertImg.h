@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/ConvertOptions.h"
 #include "convert/rImgInfo.h"
 
 #include <QDialog>
@@ -19,16 +20,26 @@ namespace Ui { class TfrmConvertImg; }
 class TfrmConvertImg : public QDialog {
     Q_OBJECT
 public:
-    // mainControls is the Image Convertor page: its CBImgFontName,
-    // CBImgFontSize, SBImgItalic, SBImgBold and CBLineHeight are found by
-    // object name, copied in when the art is created and back after each
-    // re-creation. ini is the program's settings file ("WindowMax").
-    TfrmConvertImg(QWidget *owner, QWidget *mainControls, IniFile *ini);
+    // ini is the program's settings file ("WindowMax").
+    TfrmConvertImg(QWidget *owner, IniFile *ini);
     ~TfrmConvertImg() override;
+
+    // The Image Convertor page's options and the items of its font and size
+    // lists; the panel takes the font, size, style and line height from them
+    // when the art is created.
+    void SetMainOptions(const ConvertOptions &options, const QStringList &fontNames,
+                        const QStringList &fontSizes);
+    // The page's options with the panel's choices of the last re-creation
+    // that finished.
+    const ConvertOptions &MainOptions() const { return mMainOptions; }
 
     // Copies the record (the picture stays the caller's), renders the first
     // output while the window is hidden. Throws GlmError on failure.
     void CreateArt(const rImgInfo &info);
+
+signals:
+    // A re-creation finished: the page takes the panel's choices back.
+    void MainOptionsChanged(const ConvertOptions &options);
 
 public slots:
     // Every closing ends here (Close, Esc, the close box): stores WindowMax.
@@ -53,6 +64,7 @@ private:
     void ShowPreview();
     void SelectOutputPage();
     void EnableRecreateControls();
+    void KeepPanelAsMainOptions();
     void LoadOptionsFromMain();
     void SaveOptionsToMain();
     void TakeOptionsFromPanel();
@@ -73,7 +85,9 @@ private:
     void SaveOutputAs(const QString &fileName, int filterIndex);
 
     std::unique_ptr<Ui::TfrmConvertImg> ui;
-    QWidget *mMainControls = nullptr;
+    ConvertOptions mMainOptions;
+    QStringList mMainFontNames;
+    QStringList mMainFontSizes;
     IniFile *mIni = nullptr;
     rImgInfo FImgInfo;
     QString FHtmlFile;

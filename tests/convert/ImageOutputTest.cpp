@@ -26,7 +26,7 @@ Bitmap24 colourful()
 rImgInfo imageInfo(const QString &font, int size, const QString &text)
 {
     rImgInfo info;
-    info.OutputFmt = 1;
+    info.OutputFmt = OutputFormat::Image;
     info.FontName = font;
     info.FontSize = size;
     info.CustomChar = text;
@@ -155,7 +155,9 @@ TEST(FontPixelSize, PointsAtTheScreenResolutionRoundedAndAtLeastOne)
 
 TEST(SetOutputFont, PreparesOnlyTheFontOfTheFormat)
 {
-    for (int format = 0; format <= 3; ++format) {
+    for (OutputFormat format : {OutputFormat::Html, OutputFormat::Image, OutputFormat::Rtf, OutputFormat::Text}) {
+        const bool image = format == OutputFormat::Image;
+        const bool rtf = format == OutputFormat::Rtf;
         DrawingCanvas canvas;
         canvas.Font = QFont("DejaVu Serif");
         canvas.Font.setPixelSize(30);
@@ -164,11 +166,12 @@ TEST(SetOutputFont, PreparesOnlyTheFontOfTheFormat)
         rImgInfo info = imageInfo("Liberation Mono", 14, "ab");
         info.OutputFmt = format;
         SetOutputFont(canvas, richEdit, info);
-        EXPECT_EQ(canvas.Font.family(), format == 1 ? "Courier New" : "DejaVu Serif") << format;
-        EXPECT_EQ(canvas.Font.pixelSize(), format == 1 ? 19 : 30) << format;
-        EXPECT_TRUE(canvas.Font.bold()) << format;
-        EXPECT_EQ(richEdit.family(), format == 2 ? "Courier New" : "DejaVu Serif") << format;
-        EXPECT_EQ(richEdit.pointSize(), format == 2 ? 4 : 20) << format;
+        const int code = static_cast<int>(format);
+        EXPECT_EQ(canvas.Font.family(), image ? "Courier New" : "DejaVu Serif") << code;
+        EXPECT_EQ(canvas.Font.pixelSize(), image ? 19 : 30) << code;
+        EXPECT_TRUE(canvas.Font.bold()) << code;
+        EXPECT_EQ(richEdit.family(), rtf ? "Courier New" : "DejaVu Serif") << code;
+        EXPECT_EQ(richEdit.pointSize(), rtf ? 4 : 20) << code;
     }
 }
 

@@ -17,7 +17,7 @@ TColor colorOf(QRgb rgb)
 rImgInfo customText(const QString &text)
 {
     rImgInfo info;
-    info.OutputFmt = 2;
+    info.OutputFmt = OutputFormat::Rtf;
     info.CharMode = 0;
     info.CustomChar = text;
     return info;

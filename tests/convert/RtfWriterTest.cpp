@@ -17,7 +17,7 @@ constexpr QRgb C = qRgb(10, 10, 200);
 RtfDocument twoByTwo(const QString &customText)
 {
     rImgInfo info;
-    info.OutputFmt = 2;
+    info.OutputFmt = OutputFormat::Rtf;
     info.CustomChar = customText;
     info.FontName = "Liberation Mono";
     info.FontSize = 10;

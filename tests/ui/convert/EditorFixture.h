@@ -1,10 +1,12 @@
 #pragma once
 
 // What the Visual Editor's window tests share: a program folder of their own
-// and a stand-in for the Image Convertor page with the five controls the
-// editor copies its options from and back to.
+// and a stand-in for the Image Convertor page that hands the editor its
+// options and takes them back.
 
+#include "convert/ConvertOptions.h"
 #include "convert/rImgInfo.h"
+#include "convert/ui/TfrmConvertImg.h"
 #include "platform/AppPath.h"
 #include "platform/IniFile.h"
 #include "platform/Raster.h"
@@ -15,7 +17,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QWidget>
 #include <memory>
 #include <unistd.h>
 
@@ -35,38 +36,34 @@ inline const QStringList &LineHeightItems()
     return items;
 }
 
-class FakeConvertorPage : public QWidget {
-public:
+// What the Image Convertor page hands the editor: its options and the items
+// of its font and size lists; it takes back what each re-creation hands.
+struct FakeConvertorPage {
     FakeConvertorPage()
     {
-        fontName = add<QComboBox>("CBImgFontName");
-        fontName->addItems({"Courier New", "DejaVu Sans Mono", "Liberation Mono"});
-        fontSize = add<QComboBox>("CBImgFontSize");
+        options.FontIndex = 0;
+        options.FontSizeIndex = 7;
+        options.LineHeightIndex = 7;
         for (int size = 1; size <= 14; ++size)
-            fontSize->addItem(QString::number(size));
-        fontSize->setCurrentIndex(7);
-        italic = add<QToolButton>("SBImgItalic");
-        bold = add<QToolButton>("SBImgBold");
-        italic->setCheckable(true);
-        bold->setCheckable(true);
-        lineHeight = add<QComboBox>("CBLineHeight");
-        lineHeight->addItems(LineHeightItems());
-        lineHeight->setCurrentIndex(7);
+            fontSizes.append(QString::number(size));
     }
 
-    QComboBox *fontName;
-    QComboBox *fontSize;
-    QToolButton *italic;
-    QToolButton *bold;
-    QComboBox *lineHeight;
+    ConvertOptions options;
+    QStringList fontNames {"Courier New", "DejaVu Sans Mono", "Liberation Mono"};
+    QStringList fontSizes;
+    int handedBack = 0;
+};
 
-private:
-    template <class T>
-    T *add(const char *name)
+// A Visual Editor opened from the fake page.
+class EditorOnPage : public TfrmConvertImg {
+public:
+    EditorOnPage(FakeConvertorPage &page, IniFile *ini) : TfrmConvertImg(nullptr, ini)
     {
-        auto *control = new T(this);
-        control->setObjectName(QLatin1String(name));
-        return control;
+        SetMainOptions(page.options, page.fontNames, page.fontSizes);
+        connect(this, &TfrmConvertImg::MainOptionsChanged, this, [&page](const ConvertOptions &options) {
+            page.options = options;
+            ++page.handedBack;
+        });
     }
 };
 
@@ -99,10 +96,12 @@ inline Bitmap24 PictureOf(int width, int height, const QList<QRgb> &pixels)
     return picture;
 }
 
-inline rImgInfo RecordFor(std::uint8_t outputFmt, const Bitmap24 &picture)
+// Formats numbered 0 HTML, 1 Image, 2 RTF, 3 Text, so that test tables can
+// hold them.
+inline rImgInfo RecordFor(int outputFmt, const Bitmap24 &picture)
 {
     rImgInfo info;
-    info.OutputFmt = outputFmt;
+    info.OutputFmt = static_cast<OutputFormat>(outputFmt);
     info.Bitmap = &picture;
     info.FontName = QStringLiteral("Courier New");
     info.FontSize = 8;

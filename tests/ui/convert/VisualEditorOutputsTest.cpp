@@ -59,7 +59,7 @@ private slots:
         const Bitmap24 picture = PictureOf(3, 2, {0xFFFFFF, 0x000000, 0xCCCCCC,
                                                   0x000000, 0x000000, 0x000000});
         const Bitmap24 original = picture.copy();
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(RecordFor(3, picture));
         QCOMPARE(editor.findChild<QComboBox *>("CbBGrayLevel")->currentText(), QStringLiteral("10 Levels"));
         QCOMPARE(MemoLines(editor), (QStringList {"  MM;;", "MMMMMM"}));
@@ -76,7 +76,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage convertor;
         const Bitmap24 picture = PictureOf(2, 2, QList<QRgb>(4, 0x000000));
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(RecordFor(3, picture));
         Recreate(editor, 0);
         QCOMPARE(editor.findChild<QPlainTextEdit *>("MemoTextShow")->toPlainText(), QString());
@@ -93,7 +93,7 @@ private slots:
         info.FontSize = 10;
         info.Bold = true;
         info.Italic = true;
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(info);
 
         QTextEdit *rtf = editor.findChild<QTextEdit *>("ReRtf");
@@ -118,10 +118,10 @@ private slots:
     {
         ProgramFolder folder;
         FakeConvertorPage page;
-        page.bold->setChecked(true);
-        page.italic->setChecked(true);
+        page.options.Bold = true;
+        page.options.Italic = true;
         const Bitmap24 picture = PictureOf(1, 1, {0x000000});
-        TfrmConvertImg editor(nullptr, &page, folder.ini.get());
+        EditorOnPage editor(page, folder.ini.get());
         editor.CreateArt(RecordFor(2, picture));
         editor.findChild<QToolButton *>("SBBold")->setChecked(false);
         editor.findChild<QToolButton *>("SBItalic")->setChecked(false);
@@ -129,7 +129,7 @@ private slots:
         const QFont shown = FormatAt(editor.findChild<QTextEdit *>("ReRtf")->document(), 0, 1).font();
         QCOMPARE(shown.bold(), false);
         QCOMPARE(shown.italic(), false);
-        QCOMPARE(page.bold->isChecked(), false);
+        QCOMPARE(page.options.Bold, false);
     }
 
     void imageOutputShowsTheDrawing()
@@ -138,7 +138,7 @@ private slots:
         FakeConvertorPage convertor;
         const Bitmap24 picture = PictureOf(3, 1, {0xFF0000, 0x00FF00, 0x0000FF});
         const rImgInfo info = RecordFor(1, picture);
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(info);
 
         DrawingCanvas canvas;
@@ -162,7 +162,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage convertor;
         const Bitmap24 picture = PictureOf(200, 1, QList<QRgb>(200, 0x800000));
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(RecordFor(1, picture));
         editor.show();
         auto *page = editor.findChild<QWidget *>("TsImage");
@@ -196,7 +196,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage convertor;
         const Bitmap24 picture = PictureOf(1, 150, QList<QRgb>(150, 0x000080));
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(RecordFor(1, picture));
         editor.show();
         auto *page = editor.findChild<QWidget *>("TsImage");

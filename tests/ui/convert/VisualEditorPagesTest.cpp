@@ -59,7 +59,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage convertor;
         const Bitmap24 picture = TallPicture();
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(RecordFor(2, picture));
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -87,7 +87,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage convertor;
         const Bitmap24 picture = TallPicture();
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(RecordFor(2, picture));
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -131,7 +131,7 @@ private slots:
         const Bitmap24 picture = PictureOf(120, 90, QList<QRgb>(120 * 90, 0x000000));
         rImgInfo info = RecordFor(1, picture);
         info.BGColor = 0x000000FF; // red, a colour the window's style never uses
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(info);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));

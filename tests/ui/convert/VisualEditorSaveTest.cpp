@@ -37,7 +37,7 @@ void SaveAs(TfrmConvertImg &editor, const QString &fileName, int filterIndex = 1
 struct SaveFixture {
     explicit SaveFixture(std::uint8_t format)
         : picture(PictureOf(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF})),
-          editor(nullptr, &convertor, folder.ini.get())
+          editor(convertor, folder.ini.get())
     {
         QDir(folder.dir.path()).mkdir(QStringLiteral("saved"));
         editor.CreateArt(RecordFor(format, picture));
@@ -47,7 +47,7 @@ struct SaveFixture {
     ProgramFolder folder;
     FakeConvertorPage convertor;
     Bitmap24 picture;
-    TfrmConvertImg editor;
+    EditorOnPage editor;
 };
 
 QString GSettingsValue(const QString &key)

@@ -61,7 +61,7 @@ private slots:
         FakeConvertorPage page;
         const Bitmap24 picture = PictureOf(3, 2, {0xFF0000, 0xFF0000, 0x0000FF,
                                                   0x0000FF, 0xFFFFFF, 0xFFFFFF});
-        TfrmConvertImg editor(nullptr, &page, folder.ini.get());
+        EditorOnPage editor(page, folder.ini.get());
         auto *view = editor.findChild<QWebEngineView *>("WBShowHtml");
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         editor.CreateArt(RecordFor(0, picture));
@@ -93,7 +93,7 @@ private slots:
         ProgramFolder folder;
         QFile::remove(folder.path("Template.html"));
         const Bitmap24 picture = PictureOf(1, 1, {0x000000});
-        TfrmConvertImg editor(nullptr, nullptr, folder.ini.get());
+        TfrmConvertImg editor(nullptr, folder.ini.get());
         QVERIFY_THROWS_EXCEPTION(GlmError, editor.CreateArt(RecordFor(0, picture)));
         QVERIFY(frmProcessing.isNull());
         QVERIFY(editor.findChildren<TfrmProcessing *>().isEmpty());
@@ -121,7 +121,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage page;
         const Bitmap24 picture = PictureOf(4, 2, QList<QRgb>(8, 0xFF0000));
-        TfrmConvertImg editor(nullptr, &page, folder.ini.get());
+        EditorOnPage editor(page, folder.ini.get());
         editor.CreateArt(RecordFor(0, picture));
         QStringList lines;
         for (int position : positions) {
@@ -140,19 +140,14 @@ private slots:
         QVERIFY(frmProcessing.isNull());
     }
 
-    void recreateCopiesTheOptionsBackWithoutHandlers()
+    void recreateHandsThePanelsChoicesBack()
     {
         ProgramFolder folder;
         FakeConvertorPage page;
-        page.fontName->setCurrentIndex(0);
-        int handlersRun = 0;
-        for (QComboBox *list : {page.fontName, page.fontSize, page.lineHeight})
-            connect(list, &QComboBox::currentIndexChanged, [&] { ++handlersRun; });
-        for (QToolButton *button : {page.italic, page.bold})
-            connect(button, &QToolButton::toggled, [&] { ++handlersRun; });
+        page.options.FontIndex = 0;
 
         const Bitmap24 picture = PictureOf(2, 1, {0x000000, 0x000000});
-        TfrmConvertImg editor(nullptr, &page, folder.ini.get());
+        EditorOnPage editor(page, folder.ini.get());
         editor.CreateArt(RecordFor(0, picture));
         auto *fontName = editor.findChild<QComboBox *>("CbBFontName");
         auto *fontSize = editor.findChild<QComboBox *>("CbBFontSize");
@@ -168,12 +163,12 @@ private slots:
         TakePage(folder);
         Recreate(editor, 10);
 
-        QCOMPARE(page.fontName->currentIndex(), 2);
-        QCOMPARE(page.fontSize->currentText(), QStringLiteral("12"));
-        QCOMPARE(page.bold->isChecked(), true);
-        QCOMPARE(page.italic->isChecked(), false);
-        QCOMPARE(page.lineHeight->currentText(), QStringLiteral("+2"));
-        QCOMPARE(handlersRun, 0);
+        QCOMPARE(page.handedBack, 1);
+        QCOMPARE(page.options.FontIndex, 2);
+        QCOMPARE(page.fontSizes.value(page.options.FontSizeIndex), QStringLiteral("12"));
+        QCOMPARE(page.options.Bold, true);
+        QCOMPARE(page.options.Italic, false);
+        QCOMPARE(LineHeightItems().value(page.options.LineHeightIndex), QStringLiteral("+2"));
 
         const QString header = PageLines(TakePage(folder)).value(0);
         QVERIFY(header.contains(QStringLiteral("Liberation Mono")));
@@ -186,9 +181,9 @@ private slots:
     {
         ProgramFolder folder;
         FakeConvertorPage page;
-        page.fontName->setCurrentIndex(-1);
+        page.options.FontIndex = -1;
         const Bitmap24 picture = PictureOf(1, 1, {0x000000});
-        TfrmConvertImg editor(nullptr, &page, folder.ini.get());
+        EditorOnPage editor(page, folder.ini.get());
         editor.CreateArt(RecordFor(0, picture));
         QCOMPARE(editor.findChild<QComboBox *>("CbBFontName")->currentIndex(), -1);
     }
@@ -218,7 +213,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage convertor;
         const Bitmap24 picture = PictureOf(2, 1, {0x000000, 0xFFFFFF});
-        TfrmConvertImg editor(nullptr, &convertor, folder.ini.get());
+        EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(RecordFor(std::uint8_t(format), picture));
         editor.show();
 
@@ -239,7 +234,7 @@ private slots:
     {
         ProgramFolder folder;
         const Bitmap24 picture = PictureOf(1, 1, {0x000000});
-        TfrmConvertImg editor(nullptr, nullptr, folder.ini.get());
+        TfrmConvertImg editor(nullptr, folder.ini.get());
         editor.CreateArt(RecordFor(7, picture));
         QVERIFY(QDir(folder.path("Output")).isEmpty());
         QCOMPARE(editor.findChild<QStackedWidget *>("PageControlMain")->currentIndex(), 0);
@@ -251,7 +246,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage page;
         const Bitmap24 picture = PictureOf(2, 2, QList<QRgb>(4, 0x00FF00));
-        TfrmConvertImg editor(nullptr, &page, folder.ini.get());
+        EditorOnPage editor(page, folder.ini.get());
         editor.CreateArt(RecordFor(0, picture));
         TakePage(folder);
         QFile::remove(folder.path("Template.html"));
@@ -268,7 +263,7 @@ private slots:
     {
         ProgramFolder folder;
         const Bitmap24 picture = PictureOf(1, 3, QList<QRgb>(3, 0x000000));
-        TfrmConvertImg editor(nullptr, nullptr, folder.ini.get());
+        TfrmConvertImg editor(nullptr, folder.ini.get());
         QStringList labels;
         // Each row lets pending events through, so a zero timer looks at the
         // progress window while the page is being built.
@@ -290,21 +285,21 @@ private slots:
     {
         ProgramFolder folder;
         {
-            TfrmConvertImg first(nullptr, nullptr, folder.ini.get());
+            TfrmConvertImg first(nullptr, folder.ini.get());
             QVERIFY(!first.isMaximized());
             first.showMaximized();
             first.reject();
         }
         QCOMPARE(folder.ini->ReadBool("ConvertImage", "WindowMax", false), true);
         {
-            TfrmConvertImg second(nullptr, nullptr, folder.ini.get());
+            TfrmConvertImg second(nullptr, folder.ini.get());
             QVERIFY(second.windowState() & Qt::WindowMaximized);
             second.show();
             second.showNormal();
             second.close();
         }
         QCOMPARE(folder.ini->ReadBool("ConvertImage", "WindowMax", true), false);
-        TfrmConvertImg third(nullptr, nullptr, folder.ini.get());
+        TfrmConvertImg third(nullptr, folder.ini.get());
         QVERIFY(!(third.windowState() & Qt::WindowMaximized));
     }
 
@@ -315,7 +310,7 @@ private slots:
         QDir(folder.dir.path()).mkdir(QStringLiteral("blocked.ini"));
         IniFile blocked(folder.path("blocked.ini"));
         MessageBox::StartCapture();
-        TfrmConvertImg editor(nullptr, nullptr, &blocked);
+        TfrmConvertImg editor(nullptr, &blocked);
         editor.show();
         QTest::keyClick(&editor, Qt::Key_Escape);
         const auto shown = MessageBox::TakeShown();
@@ -329,7 +324,7 @@ private slots:
     void closeButtonEndsWithCancel()
     {
         ProgramFolder folder;
-        TfrmConvertImg editor(nullptr, nullptr, folder.ini.get());
+        TfrmConvertImg editor(nullptr, folder.ini.get());
         QTimer::singleShot(0, [&] { editor.findChild<QPushButton *>("BtnClose")->click(); });
         QCOMPARE(editor.exec(), int(QDialog::Rejected));
         QCOMPARE(editor.windowTitle(), QStringLiteral("Visual Editor"));
