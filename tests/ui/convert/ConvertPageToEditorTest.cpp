@@ -7,6 +7,9 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -128,6 +131,46 @@ private slots:
         startConversion();
         QVERIFY(shown);
         QVERIFY(MessageBox::TakeShown().isEmpty());
+    }
+
+    // The settings put "+7" into the page's line height and leave italic off;
+    // the editor must open on them, and its re-creation's choices must be
+    // what the page saves, without the page's I button running its handler.
+    void editorOpensOnThePagesOptionsAndHandsTheRecreatedOnesBack()
+    {
+        QFile settings(mDir->filePath("ASCII.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[ConvertImage]\r\nOutputFmt=Bmp\r\nLineHeight=0\r\nItalic=0\r\nFontSize=3\r\n");
+        settings.close();
+        startPage("Bmp");
+        QSignalSpy styleClicks(mPage, &ImageConvertorPage::TextArtStyleClicked);
+        QString openedWith;
+        QString sizeOpenedWith;
+        auto *timer = new QTimer(mHost.get());
+        connect(timer, &QTimer::timeout, timer, [&, timer] {
+            auto *editor = qobject_cast<TfrmConvertImg *>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            timer->stop();
+            auto *lineHeight = editor->findChild<QComboBox *>("CBLineHeight");
+            openedWith = lineHeight->currentText();
+            sizeOpenedWith = editor->findChild<QComboBox *>("CbBFontSize")->currentText();
+            lineHeight->setCurrentIndex(lineHeight->findText("-3"));
+            QTest::mouseClick(editor->findChild<QToolButton *>("SBItalic"), Qt::LeftButton);
+            editor->findChild<QPushButton *>("BtnReCreate")->click();
+            editor->findChild<QPushButton *>("BtnClose")->click();
+        });
+        timer->start(10);
+        startConversion();
+        QCOMPARE(openedWith, QStringLiteral("+7"));
+        QCOMPARE(sizeOpenedWith, QStringLiteral("4"));
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+
+        mPage->SaveSettings(*mIni);
+        QCOMPARE(mIni->ReadString("ConvertImage", "LineHeight", QString()), QStringLiteral("10"));
+        QCOMPARE(mIni->ReadString("ConvertImage", "Italic", QString()), QStringLiteral("1"));
+        QCOMPARE(mIni->ReadString("ConvertImage", "FontSize", QString()), QStringLiteral("3"));
+        QCOMPARE(styleClicks.count(), 0);
     }
 
     void firstRenderingErrorIsReportedAndNoEditorShows()
