@@ -3,7 +3,7 @@
 #include "freedraw/CanvasScrollRule.h"
 #include "freedraw/CanvasSizeLimit.h"
 #include "freedraw/FreeDrawLines.h"
-#include "freedraw/FreeDrawSettings.h"
+#include "freedraw/FreeDrawOptions.h"
 #include "freedraw/PenPalette.h"
 #include "freedraw/UnitFreeDraw.h"
 #include "freedraw/ui/PenPanel.h"
@@ -244,21 +244,27 @@ void FreeDrawPage::ChangeToEraser()
 
 void FreeDrawPage::LoadSettings(IniFile &ini)
 {
-    using namespace FreeDrawSettings;
-    const int width = ini.ReadInteger(Section, WidthKey, DefaultWidth);
-    ui->UDCanvasW->setValue(InRangeOr(width, 0, MaxExtent, DefaultWidth));
-    const int height = ini.ReadInteger(Section, HeightKey, DefaultHeight);
-    ui->UDCanvasH->setValue(InRangeOr(height, 0, MaxExtent, DefaultHeight));
-    const int pen = InRangeOr(ini.ReadInteger(Section, PenKey, DefaultPenIndex), 0, PenCount - 1,
-                              DefaultPenIndex);
-    if (pen < FPenPanels.size())
-        ChoosePenText(FPenPanels.at(pen), Qt::LeftButton, Qt::NoModifier, 0, 0);
+    FreeDrawOptions options = Options();
+    options.Load(ini);
+    SetOptions(options);
 }
 
-void FreeDrawPage::SaveSettings(IniFile &ini)
+void FreeDrawPage::SaveSettings(IniFile &ini) { Options().Save(ini); }
+
+FreeDrawOptions FreeDrawPage::Options() const
 {
-    using namespace FreeDrawSettings;
-    ini.WriteInteger(Section, WidthKey, CanvasW());
-    ini.WriteInteger(Section, HeightKey, CanvasH());
-    ini.WriteInteger(Section, PenKey, GetPenIndex());
+    FreeDrawOptions options;
+    options.Width = CanvasW();
+    options.Height = CanvasH();
+    options.PenIndex = GetPenIndex();
+    return options;
+}
+
+// The pen is chosen as a press of the left button on its button would.
+void FreeDrawPage::SetOptions(const FreeDrawOptions &options)
+{
+    ui->UDCanvasW->setValue(options.Width);
+    ui->UDCanvasH->setValue(options.Height);
+    if (options.PenIndex >= 0 && options.PenIndex < FPenPanels.size())
+        ChoosePenText(FPenPanels.at(options.PenIndex), Qt::LeftButton, Qt::NoModifier, 0, 0);
 }

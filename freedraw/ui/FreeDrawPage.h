@@ -1,5 +1,6 @@
 #pragma once
 
+#include "freedraw/FreeDrawOptions.h"
 #include "freedraw/FreeDrawText.h"
 
 #include <QList>
@@ -24,6 +25,10 @@ public:
     void CreatePenButtons();
     void LoadSettings(IniFile &ini);      // section FreeDraw, in row order
     void SaveSettings(IniFile &ini);
+
+    // What the controls hold; setting them chooses the pen as a press would.
+    FreeDrawOptions Options() const;
+    void SetOptions(const FreeDrawOptions &options);
     void SizeCanvas();
     void DrawCanvasGrid();
     void FillFreeDrawText();

@@ -2,40 +2,19 @@
 
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
+#include "tests/SettingsFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
 class ConvertOptionsTest : public ::testing::Test {
 protected:
-    QString path(const char *name = "ASCII.ini") const { return mDir.filePath(QLatin1String(name)); }
+    QString path(const char *name = "ASCII.ini") const { return mFile.path(QLatin1String(name)); }
+    void store(const QByteArray &content) const { ASSERT_TRUE(mFile.store(content)); }
+    QStringList linesOf(const QString &file) const { return mFile.lines(QFileInfo(file).fileName()); }
 
-    void store(const QByteArray &content) const
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
-
-    // The file's lines as a text editor shows them.
-    QStringList linesOf(const QString &file) const
-    {
-        QFile saved(file);
-        if (!saved.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'));
-        if (lines.last().isEmpty())
-            lines.removeLast();
-        for (QString &line : lines) {
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-        }
-        return lines;
-    }
-
-    QTemporaryDir mDir;
+    SettingsFile mFile;
 };
 
 TEST_F(ConvertOptionsTest, LoadsEveryRowOfAHandWrittenFile)

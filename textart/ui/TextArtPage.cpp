@@ -21,7 +21,6 @@
 #include <new>
 
 namespace {
-const QString kSection = QStringLiteral("TextArt");
 
 QFont PixelFont(const QString &family, int pixels, bool bold, bool italic)
 {
@@ -102,39 +101,52 @@ void TextArtPage::FillFontList()
 
 void TextArtPage::LoadSettings(IniFile &ini)
 {
-    const int arial = FindDefaultFontIndex(QStringLiteral("Arial"), ComboItems(ui->CbBFontName));
-    SelectComboIndex(ui->CbBFontName, ini.ReadInteger(kSection, QStringLiteral("FontName"), arial));
-    // Refills the sizes; its rendering finds the word still empty.
-    CbBFontNameSelect();
-    SelectComboIndex(ui->CbBFontSize, ini.ReadInteger(kSection, QStringLiteral("FontSize"), 0));
-    ui->SBItalic->setChecked(ini.ReadBool(kSection, QStringLiteral("Italic"), false));
-    ui->SBBold->setChecked(ini.ReadBool(kSection, QStringLiteral("Bold"), false));
-    SelectComboIndex(ui->CbBEffect, ini.ReadInteger(kSection, QStringLiteral("Effect"), 0));
-    if (SetTicked(ui->CBConstrain, ini.ReadBool(kSection, QStringLiteral("Constrain"), true)))
-        BtnCreateClick();
-    ui->EditSource->setText(ini.ReadString(kSection, QStringLiteral("Source"), QStringLiteral("LOVE")));
-    mForeLimit->SetText(ini.ReadString(kSection, QStringLiteral("ForeGround"), QStringLiteral("@")));
-    mBackLimit->SetText(ini.ReadString(kSection, QStringLiteral("BackGround"), QStringLiteral("I")));
-    if (SetTicked(ui->CBJoint, ini.ReadBool(kSection, QStringLiteral("Joint"), false)))
-        CBJointClick();
-    SetChecked(ui->RBH, ini.ReadBool(kSection, QStringLiteral("Hori"), false));
-    SetChecked(ui->RBV, ini.ReadBool(kSection, QStringLiteral("Verti"), true));
+    TextArtOptions options = Options();
+    options.Load(ini, FindDefaultFontIndex(QStringLiteral("Arial"), ComboItems(ui->CbBFontName)));
+    SetOptions(options);
 }
 
-void TextArtPage::SaveSettings(IniFile &ini)
+void TextArtPage::SaveSettings(IniFile &ini) { Options().Save(ini); }
+
+TextArtOptions TextArtPage::Options() const
 {
-    ini.WriteInteger(kSection, QStringLiteral("FontName"), ui->CbBFontName->currentIndex());
-    ini.WriteInteger(kSection, QStringLiteral("FontSize"), ui->CbBFontSize->currentIndex());
-    ini.WriteBool(kSection, QStringLiteral("Italic"), ui->SBItalic->isChecked());
-    ini.WriteBool(kSection, QStringLiteral("Bold"), ui->SBBold->isChecked());
-    ini.WriteInteger(kSection, QStringLiteral("Effect"), ui->CbBEffect->currentIndex());
-    ini.WriteBool(kSection, QStringLiteral("Constrain"), ui->CBConstrain->isChecked());
-    ini.WriteString(kSection, QStringLiteral("Source"), ui->EditSource->text());
-    ini.WriteString(kSection, QStringLiteral("ForeGround"), ui->EditFor->text());
-    ini.WriteString(kSection, QStringLiteral("BackGround"), ui->EditBack->text());
-    ini.WriteBool(kSection, QStringLiteral("Joint"), ui->CBJoint->isChecked());
-    ini.WriteBool(kSection, QStringLiteral("Hori"), ui->RBH->isChecked());
-    ini.WriteBool(kSection, QStringLiteral("Verti"), ui->RBV->isChecked());
+    TextArtOptions options;
+    options.FontIndex = ui->CbBFontName->currentIndex();
+    options.FontSizeIndex = ui->CbBFontSize->currentIndex();
+    options.Italic = ui->SBItalic->isChecked();
+    options.Bold = ui->SBBold->isChecked();
+    options.EffectIndex = ui->CbBEffect->currentIndex();
+    options.Constrain = ui->CBConstrain->isChecked();
+    options.Source = ui->EditSource->text();
+    options.ForeGround = ui->EditFor->text();
+    options.BackGround = ui->EditBack->text();
+    options.Joint = ui->CBJoint->isChecked();
+    options.Hori = ui->RBH->isChecked();
+    options.Verti = ui->RBV->isChecked();
+    return options;
+}
+
+// In row order, with what the settings load sets off: the font's size list
+// is refilled before its size is chosen, and a change of a check box's state
+// runs its click handler. The renderings this starts find the word still
+// empty at start-up, as it is set later.
+void TextArtPage::SetOptions(const TextArtOptions &options)
+{
+    SelectComboIndex(ui->CbBFontName, options.FontIndex);
+    CbBFontNameSelect();
+    SelectComboIndex(ui->CbBFontSize, options.FontSizeIndex);
+    ui->SBItalic->setChecked(options.Italic);
+    ui->SBBold->setChecked(options.Bold);
+    SelectComboIndex(ui->CbBEffect, options.EffectIndex);
+    if (SetTicked(ui->CBConstrain, options.Constrain))
+        BtnCreateClick();
+    ui->EditSource->setText(options.Source);
+    mForeLimit->SetText(options.ForeGround);
+    mBackLimit->SetText(options.BackGround);
+    if (SetTicked(ui->CBJoint, options.Joint))
+        CBJointClick();
+    SetChecked(ui->RBH, options.Hori);
+    SetChecked(ui->RBV, options.Verti);
 }
 
 // Choosing one direction clears the other; clearing one leaves the other,

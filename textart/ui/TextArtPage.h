@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textart/TextArtOptions.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -24,6 +26,11 @@ public:
     void FillFontList();                  // CbBFontName from all installed fonts
     void LoadSettings(IniFile &ini);      // section TextArt, in row order
     void SaveSettings(IniFile &ini);
+
+    // What the controls hold. Setting them runs, in row order, what the
+    // settings load runs.
+    TextArtOptions Options() const;
+    void SetOptions(const TextArtOptions &options);
 
     int GetOutputWidth() const;
 

@@ -1,0 +1,21 @@
+#pragma once
+
+class IniFile;
+
+// What the Free Draw page's controls hold: the canvas size in cells and the
+// position of the chosen pen button.
+struct FreeDrawOptions {
+    int Width = 60;      // UDCanvasW
+    int Height = 20;     // UDCanvasH
+    int PenIndex = 1;    // the pen button chosen, 0 to 93
+
+    // Reads the section FreeDraw in row order. A value edited by hand into
+    // the file outside what its control takes gets the row's default.
+    void Load(const IniFile &ini);
+
+    // Writes every row in order; a failed write throws and leaves the rows
+    // after it unwritten.
+    void Save(IniFile &ini) const;
+
+    bool operator==(const FreeDrawOptions &) const = default;
+};
