@@ -10,18 +10,14 @@ RtfTextFiller::RtfTextFiller(QTextDocument &doc, const RtfDocument &rtf, const Q
     doc.clear();
     doc.setDefaultFont(font);
     mCursor = QTextCursor(&doc);
-    mCursor.beginEditBlock();
-}
-
-RtfTextFiller::~RtfTextFiller()
-{
-    mCursor.endEditBlock();
 }
 
 bool RtfTextFiller::FillRows(int rows)
 {
+    mCursor.beginEditBlock();
     for (int i = 0; i < rows && !Done(); ++i)
         fillRow();
+    mCursor.endEditBlock();
     return !Done();
 }
 

@@ -19,9 +19,9 @@ public:
     // Empties the document and gives it the font; the model must outlive the
     // filler.
     RtfTextFiller(QTextDocument &doc, const RtfDocument &rtf, const QFont &font);
-    ~RtfTextFiller();
 
-    // Adds up to `rows` more rows; false once every row is in.
+    // Adds up to `rows` more rows as one change of the document; false once
+    // every row is in.
     bool FillRows(int rows);
     bool Done() const { return mRow >= mRtf.Rows.size(); }
 

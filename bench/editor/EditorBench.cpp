@@ -49,18 +49,23 @@ public:
         mTimer.start();
     }
     qint64 Longest() const { return mLongest; }
+    qint64 LongestEnd() const { return mLongestEnd; }
 
 private:
     void tick()
     {
         const qint64 now = mClock.elapsed();
-        mLongest = std::max(mLongest, now - mLast);
+        if (now - mLast > mLongest) {
+            mLongest = now - mLast;
+            mLongestEnd = now;
+        }
         mLast = now;
     }
     QTimer mTimer;
     QElapsedTimer mClock;
     qint64 mLast = 0;
     qint64 mLongest = 0;
+    qint64 mLongestEnd = 0;
 };
 
 // Waits, serving the event loop, until the widget has painted once.
@@ -136,6 +141,7 @@ int main(int argc, char **argv)
     builtWatch.start();
     clock.start();
     editor.CreateArt(info);
+    const qint64 created = clock.elapsed();
     QWidget *page = format == "html"    ? editor.findChild<QWidget *>("WBShowHtml")
                     : format == "rtf"   ? editor.findChild<QTextEdit *>("ReRtf")->viewport()
                                         : editor.findChild<QWidget *>("ImgDraw");
@@ -153,9 +159,10 @@ int main(int argc, char **argv)
         WaitUntil([&] { return painted.Painted(); });
     }
     const qint64 shown = clock.elapsed();
-    std::printf("format=%s pixels=%dx%d shown_ms=%lld built_ms=%lld longest_block_ms=%lld vmhwm_kb=%ld\n",
+    std::fprintf(stderr, "created at %lld ms\n", static_cast<long long>(created));
+    std::printf("format=%s pixels=%dx%d shown_ms=%lld built_ms=%lld longest_block_ms=%lld (ending at %lld) vmhwm_kb=%ld\n",
                 qPrintable(format), picture.width(), picture.height(), static_cast<long long>(shown),
-                static_cast<long long>(built), static_cast<long long>(loop.Longest()), VmHwmKb());
+                static_cast<long long>(built), static_cast<long long>(loop.Longest()), static_cast<long long>(loop.LongestEnd()), VmHwmKb());
     std::fflush(stdout);
     SetAppPathForTesting(QString());
     return 0;

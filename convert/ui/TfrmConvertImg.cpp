@@ -8,6 +8,7 @@
 #include "convert/ListCodes.h"
 #include "convert/RtfDocument.h"
 #include "convert/ResizeRules.h"
+#include "convert/RowTextLayout.h"
 #include "convert/RtfTextFiller.h"
 #include "convert/RtfWriter.h"
 #include "convert/SaveOutput.h"
@@ -33,6 +34,7 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -42,8 +44,10 @@ const QString kSection = QStringLiteral("ConvertImage");
 const QString kWindowMax = QStringLiteral("WindowMax");
 
 // Rows filled between two turns of the event loop, at most about this long.
-constexpr int kRtfRowsAtOnce = 4;
-constexpr qint64 kRtfSliceMs = 30;
+constexpr int kRtfRowsAtOnce = 2;
+constexpr qint64 kRtfSliceMs = 20;
+// How long the rendering itself fills, so that the page opens on full rows.
+constexpr qint64 kRtfFirstScreenMs = 60;
 
 // Sets a list's items and selection without running its handlers; an
 // index outside the items selects nothing.
@@ -395,30 +399,56 @@ void TfrmConvertImg::ShowTextOutput(Bitmap24 &picture)
 
 void TfrmConvertImg::ShowRtfOutput(const Bitmap24 &picture)
 {
+    // A fill still running reads the model about to be replaced.
+    mRtfFill.reset();
     *mRtf = BuildRtfOutput(picture, FImgInfo, [this] { ProgressStep(); });
     ApplyRtfFont();
 }
 
-// The rows go into a document of its own a slice at a time, the event loop
-// turning between slices; the finished document replaces the shown one, which
-// puts the view at its top.
+// The page shows a document of its own, filled a slice of rows at a time
+// with the event loop turning between slices: the first screen before the
+// rendering ends, the rest once the window is up. Its layout places each row
+// without laying out the others, so only the rows in view are laid out.
 void TfrmConvertImg::ApplyRtfFont()
 {
+    mRtfFill.reset();
     auto *doc = new QTextDocument(ui->ReRtf);
     doc->setUndoRedoEnabled(false);
-    {
-        RtfTextFiller filler(*doc, *mRtf, RtfDocumentFont(*mRtf));
-        QElapsedTimer slice;
-        slice.start();
-        while (filler.FillRows(kRtfRowsAtOnce)) {
-            if (slice.elapsed() >= kRtfSliceMs) {
-                QCoreApplication::processEvents();
-                slice.restart();
-            }
+    mRtfFill = std::make_unique<RtfTextFiller>(*doc, *mRtf, RtfDocumentFont(*mRtf));
+    doc->setDocumentLayout(new RowTextLayout(doc, static_cast<int>(mRtf->Rows.size()) + 1));
+    // Rows in before the view's cursor is made: rows added after it then
+    // leave it, and the view, at the top. The replaced document is deleted
+    // with it when the view owns it.
+    QElapsedTimer first;
+    first.start();
+    FillRtfSlice();
+    ui->ReRtf->setDocument(doc);
+    while (first.elapsed() < kRtfFirstScreenMs && FillRtfSlice())
+        QCoreApplication::processEvents();
+    if (mRtfFill)
+        QTimer::singleShot(0, this, &TfrmConvertImg::FillRtfLater);
+}
+
+// One slice of the rows; false once the document is whole.
+bool TfrmConvertImg::FillRtfSlice()
+{
+    if (!mRtfFill)
+        return false;
+    QElapsedTimer slice;
+    slice.start();
+    while (slice.elapsed() < kRtfSliceMs) {
+        if (!mRtfFill->FillRows(kRtfRowsAtOnce)) {
+            mRtfFill.reset();
+            return false;
         }
     }
-    // The replaced document is deleted with it when the view owns it.
-    ui->ReRtf->setDocument(doc);
+    return true;
+}
+
+void TfrmConvertImg::FillRtfLater()
+{
+    if (FillRtfSlice())
+        QTimer::singleShot(0, this, &TfrmConvertImg::FillRtfLater);
 }
 
 void TfrmConvertImg::ShowImageOutput(const Bitmap24 &picture)

@@ -13,6 +13,7 @@ class IniFile;
 class TfrmProcessing;
 struct DrawingCanvas;
 struct RtfDocument;
+class RtfTextFiller;
 namespace Ui { class TfrmConvertImg; }
 
 // The Visual Editor: renders one image conversion, shows it on the page of
@@ -79,6 +80,8 @@ private:
     void ShowTextOutput(Bitmap24 &picture);
     void ShowRtfOutput(const Bitmap24 &picture);
     void ApplyRtfFont();
+    bool FillRtfSlice();
+    void FillRtfLater();
     void ShowImageOutput(const Bitmap24 &picture);
     void UpdateScrollBars();
     QStringList MemoLines() const;
@@ -93,6 +96,7 @@ private:
     QString FHtmlFile;
     QPointer<TfrmProcessing> mProcessing;
     std::unique_ptr<RtfDocument> mRtf;             // what ReRtf shows
+    std::unique_ptr<RtfTextFiller> mRtfFill;       // ReRtf's rows still to come
     std::unique_ptr<DrawingCanvas> mCanvas;        // font and brush of ImgDraw
     // The save dialog's name and filter, kept from one opening to the next.
     QString mSaveName;

@@ -2,7 +2,11 @@
 
 #include "convert/ui/TfrmConvertImg.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFrame>
+#include <QMimeData>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -44,6 +48,34 @@ int PixelsOf(const QImage &image, QRgb colour)
         for (int x = 0; x < image.width(); ++x)
             count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
     return count;
+}
+
+// How many pixels of a part of the view are plainly red, green or blue.
+struct Channels {
+    int red = 0, green = 0, blue = 0;
+};
+
+Channels ChannelsIn(const QImage &image, int from, int to)
+{
+    Channels counted;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = std::max(from, 0); x < std::min(to, image.width()); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            counted.red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            counted.green += c.green() > 100 && c.red() < 90 && c.blue() < 90;
+            counted.blue += c.blue() > 150 && c.red() < 90 && c.green() < 90;
+        }
+    }
+    return counted;
+}
+
+QTextEdit *OpenRtf(TfrmConvertImg &editor, const rImgInfo &info)
+{
+    editor.CreateArt(info);
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor))
+        return nullptr;
+    return editor.findChild<QTextEdit *>("ReRtf");
 }
 } // namespace
 
@@ -108,6 +140,115 @@ private slots:
         }
         QCOMPARE(rtf->textCursor().position(), atEnd ? rtf->document()->characterCount() - 1 : 0);
         QVERIFY(rtf->isReadOnly());
+    }
+
+    // The pairs' places come from the font's own advances, not from the view.
+    void rtfPageShowsEachPairInItsColour()
+    {
+        ProgramFolder folder;
+        FakeConvertorPage convertor;
+        const Bitmap24 picture = PictureOf(3, 1, {0xFF0000, 0x00FF00, 0x0000FF});
+        rImgInfo info = RecordFor(2, picture);
+        info.CustomChar = QStringLiteral("MM");
+        info.FontSize = 14;
+        EditorOnPage editor(convertor, folder.ini.get());
+        QTextEdit *rtf = OpenRtf(editor, info);
+        QVERIFY(rtf);
+        QFont font(QStringLiteral("Courier New"));
+        font.setPointSize(14);
+        const qreal pair = QFontMetricsF(font).horizontalAdvance(QStringLiteral("MM"));
+        const qreal left = rtf->document()->documentMargin();
+        const QImage shown = rtf->viewport()->grab().toImage();
+        const Channels cells[] = {
+            ChannelsIn(shown, qCeil(left), qFloor(left + pair)),
+            ChannelsIn(shown, qCeil(left + pair), qFloor(left + 2 * pair)),
+            ChannelsIn(shown, qCeil(left + 2 * pair), qFloor(left + 3 * pair)),
+        };
+        QVERIFY(cells[0].red > 10 && cells[0].green == 0 && cells[0].blue == 0);
+        QVERIFY(cells[1].green > 10 && cells[1].red == 0 && cells[1].blue == 0);
+        QVERIFY(cells[2].blue > 10 && cells[2].red == 0 && cells[2].green == 0);
+    }
+
+    void rtfPageSelectsAndCopies_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("Select All") << "select all" << "abab\nabab\n";
+        QTest::newRow("Shift+Right three times") << "keys" << "aba";
+        QTest::newRow("click, then Shift+click") << "mouse" << "aba";
+    }
+
+    void rtfPageSelectsAndCopies()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, copied);
+        ProgramFolder folder;
+        FakeConvertorPage convertor;
+        const Bitmap24 picture = PictureOf(2, 2, {0xFF0000, 0x00FF00, 0x00FF00, 0x0000FF});
+        rImgInfo info = RecordFor(2, picture);
+        info.FontSize = 14;
+        EditorOnPage editor(convertor, folder.ini.get());
+        QTextEdit *rtf = OpenRtf(editor, info);
+        QVERIFY(rtf);
+        rtf->setFocus();
+        if (how == "select all") {
+            QTest::keyClick(rtf, Qt::Key_A, Qt::ControlModifier);
+        } else if (how == "keys") {
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(rtf, Qt::Key_Right, Qt::ShiftModifier);
+        } else {
+            QFont font(QStringLiteral("Courier New"));
+            font.setPointSize(14);
+            const QFontMetricsF metrics(font);
+            const qreal margin = rtf->document()->documentMargin();
+            const int y = qRound(margin + metrics.height() / 2);
+            QTest::mouseClick(rtf->viewport(), Qt::LeftButton, {}, QPoint(qRound(margin + 1), y));
+            const QPoint third(qRound(margin + metrics.horizontalAdvance(QStringLiteral("aba")) - 1), y);
+            QTest::mouseClick(rtf->viewport(), Qt::LeftButton, Qt::ShiftModifier, third);
+        }
+        QApplication::clipboard()->clear();
+        QTest::keyClick(rtf, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(), copied);
+        // The rich text keeps the colours: read it back as a reader would.
+        QVERIFY(data->hasHtml());
+        QTextDocument back;
+        back.setHtml(data->html());
+        QTextCursor first(&back);
+        first.movePosition(QTextCursor::Right);
+        QCOMPARE(first.charFormat().foreground().color(), QColor(Qt::red));
+        if (how == "select all") {
+            QTextCursor last(back.findBlockByNumber(1));
+            last.movePosition(QTextCursor::EndOfBlock);
+            QCOMPARE(last.charFormat().foreground().color(), QColor(Qt::blue));
+        }
+    }
+
+    // A page too large to fill at once: the view opens on its first rows and
+    // the scroll range is the whole page's from the start.
+    void rtfPageOfManyRunsFillsWhole()
+    {
+        ProgramFolder folder;
+        FakeConvertorPage convertor;
+        const int width = 400, height = 600;
+        QList<QRgb> pixels(width * height);
+        QRandomGenerator colours(7);
+        for (QRgb &pixel : pixels)
+            pixel = colours.generate() & 0xFFFFFF;
+        const Bitmap24 picture = PictureOf(width, height, pixels);
+        EditorOnPage editor(convertor, folder.ini.get());
+        QTextEdit *rtf = OpenRtf(editor, RecordFor(2, picture));
+        QVERIFY(rtf);
+        const int range = rtf->verticalScrollBar()->maximum();
+        QVERIFY(range > 0);
+        QCOMPARE(TopRow(rtf), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rtf->document()->blockCount(), height + 1, 30000);
+        QCOMPARE(rtf->verticalScrollBar()->maximum(), range);
+        QCOMPARE(rtf->document()->findBlockByNumber(height - 1).text(), QString(width, 'a').replace("a", "ab"));
+        QCOMPARE(rtf->verticalScrollBar()->value(), 0);
+        QTest::keyClick(rtf, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(BottomRow(rtf), height - 1);
     }
 
     // A drawing larger than the page on a red background: red seen in the
