@@ -8,6 +8,7 @@
 #include "platform/GlmError.h"
 #include "platform/TickCount.h"
 #include "platform/TickCountText.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QFile>
 
@@ -36,10 +37,10 @@ QString pageStream(const Bitmap24 &picture, const rImgInfo &info)
 
 void writePage(const QString &fileName, const QByteArray &page)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw GlmError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    if (file.write(page) != page.size() || !file.flush())
+    WholeFileWriter file(fileName);
+    if (!file.Open())
+        throw GlmError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.ErrorString()));
+    if (!file.Write(page) || !file.Commit())
         throw GlmError(QStringLiteral("Unable to write to %1").arg(fileName));
 }
 } // namespace

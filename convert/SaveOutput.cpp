@@ -5,11 +5,9 @@
 #include "platform/GifFile.h"
 #include "platform/GlmError.h"
 #include "platform/JpegFile.h"
-#include "platform/TextFile.h"
+#include "platform/WholeFileWriter.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 QString HtmlFileName(const QString &fileName)
 {
@@ -66,9 +64,9 @@ void CopyHtmlFile(const QString &from, const QString &to)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return;
-    QSaveFile target(to);
-    if (target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size())
-        target.commit();
+    WholeFileWriter target(to);
+    if (target.Open() && target.Write(bytes))
+        target.Commit();
 }
 
 void SaveRtfFile(const RtfDocument &doc, const QString &fileName)

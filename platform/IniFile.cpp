@@ -3,7 +3,7 @@
 #include "platform/GlmError.h"
 #include "platform/IniText.h"
 #include "platform/IntegerText.h"
-#include "platform/TextFile.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "platform/PictureFileBytes.h"
 
 #include "platform/PictureError.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 // The largest picture file read: a 32-bit bitmap of the most pixels a reader
@@ -33,9 +33,9 @@ QByteArray ReadPictureFileBytes(const QString &path)
 
 void WritePictureFileBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PictureWriteError(path, QStringLiteral("the file cannot be created (%1)").arg(file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw PictureWriteError(path, QStringLiteral("the file cannot be written (%1)").arg(file.errorString()));
+    WholeFileWriter file(path);
+    if (!file.Open())
+        throw PictureWriteError(path, QStringLiteral("the file cannot be created (%1)").arg(file.ErrorString()));
+    if (!file.Write(bytes) || !file.Commit())
+        throw PictureWriteError(path, QStringLiteral("the file cannot be written (%1)").arg(file.ErrorString()));
 }

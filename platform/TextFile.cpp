@@ -1,9 +1,6 @@
 #include "platform/TextFile.h"
 
-#include "platform/GlmError.h"
-
-#include <QDir>
-#include <QSaveFile>
+#include "platform/WholeFileWriter.h"
 
 QByteArray TextFileBytes(const QStringList &lines)
 {
@@ -13,13 +10,6 @@ QByteArray TextFileBytes(const QStringList &lines)
         bytes.append("\r\n");
     }
     return bytes;
-}
-
-void WriteWholeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw GlmError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void WriteTextLines(const QStringList &lines, const QString &fileName)
