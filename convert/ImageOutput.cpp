@@ -5,6 +5,7 @@
 #include "convert/PairRowPainter.h"
 #include "platform/FontCatalogue.h"
 #include "platform/GlmError.h"
+#include "platform/LargeImage.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,7 +26,7 @@ QImage checked(QImage drawing, QSize size)
 QImage newDrawing(QSize size, QColor background)
 {
     // Text is drawn on 32 bits, where painting is fastest.
-    QImage drawing = checked(QImage(size, QImage::Format_RGB32), size);
+    QImage drawing = checked(NewLargeImage(size, QImage::Format_RGB32), size);
     drawing.fill(background);
     return drawing;
 }

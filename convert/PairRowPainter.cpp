@@ -60,8 +60,8 @@ bool PairRowPainter::drawGlyphs(const QString &row, const uchar *pixels, int lef
     pair.setRawFont(mRawFont);
     for (int x = static_cast<int>(row.size() / 2) - 1; x >= 0; --x) {
         fillCells(places[2 * x].x(), places[2 * x + 2].x(), left, top);
-        pair.setGlyphIndexes(glyphs.mid(2 * x, 2));
-        pair.setPositions(places.mid(2 * x, 2));
+        // The row's own arrays, seen two at a time: no copy a pair.
+        pair.setRawData(glyphs.constData() + 2 * x, places.constData() + 2 * x, 2);
         mPainter.setPen(pixelColor(pixels, x));
         mPainter.drawGlyphRun(QPointF(left, top + mAscent), pair);
     }
