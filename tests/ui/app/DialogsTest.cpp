@@ -6,6 +6,7 @@
 #include "platform/GlmError.h"
 #include "platform/ShellOpen.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/ui/InputFocus.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,6 +57,10 @@ private:
             if (about) {
                 seen = true;
                 check(*about);
+                if (!WaitForInputFocus(about)) {
+                    about->reject();
+                    QFAIL("the about box never took the focus");
+                }
                 QTest::keyClick(about, Qt::Key_Escape);
             }
         });
@@ -167,6 +172,7 @@ private slots:
         TfrmAbout about(nullptr);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(WaitForInputFocus(&about));
         if (key != 0)
             QTest::keyClick(&about, Qt::Key(key));
         else

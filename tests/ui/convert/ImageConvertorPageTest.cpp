@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/ui/InputFocus.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -118,7 +119,7 @@ private:
         QTest::mouseClick(child<QPushButton>("BtnStartConvert"), Qt::LeftButton);
     }
 
-    // Answers the resize prompt once it is shown modally.
+    // Answers the resize prompt once it is shown modally and has the focus.
     void answerPrompt(std::function<void(TfrmResize &)> answer, bool *shown)
     {
         *shown = false;
@@ -128,6 +129,10 @@ private:
                 timer->stop();
                 timer->deleteLater();
                 *shown = true;
+                if (!WaitForInputFocus(prompt)) {
+                    prompt->reject();
+                    QFAIL("the resize prompt never took the focus");
+                }
                 answer(*prompt);
             }
         });

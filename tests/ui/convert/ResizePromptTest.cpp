@@ -1,6 +1,7 @@
 #include "convert/ui/TfrmResize.h"
 
 #include "platform/ui/MessageBox.h"
+#include "tests/ui/InputFocus.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +18,7 @@ private:
         prompt->SetSourceSize(width, height);
         prompt->show();
         prompt->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(prompt.get())); }();
+        [&] { QVERIFY(WaitForInputFocus(prompt.get())); }();
         return prompt;
     }
 

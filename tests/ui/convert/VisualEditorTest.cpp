@@ -4,6 +4,7 @@
 #include "convert/ui/TfrmProcessing.h"
 #include "platform/GlmError.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/ui/InputFocus.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -312,6 +313,7 @@ private slots:
         MessageBox::StartCapture();
         TfrmConvertImg editor(nullptr, &blocked);
         editor.show();
+        QVERIFY(WaitForInputFocus(&editor));
         QTest::keyClick(&editor, Qt::Key_Escape);
         const auto shown = MessageBox::TakeShown();
         MessageBox::StopCapture();
