@@ -28,7 +28,7 @@ void BM_StrokePoint(benchmark::State &state)
         // Walk the canvas so every point lands in another cell with another character.
         const int c = (step * 7) % kW;
         const int r = (step * 3) % kH;
-        const rFreeDrawInfo info = MakeStrokePoint(c * CellWidth + 4, r * CellHeight - 12, pens[step % 3]);
+        const rFreeDrawInfo info = MakeStrokePoint(c * CellWidth + 4, r * CellHeight + 8, pens[step % 3]);
         benchmark::DoNotOptimize(DrawCell(info, canvas));
         UpdateMemoCell(info, text);
         ++step;

@@ -5,7 +5,7 @@
 
 rFreeDrawInfo MakeStrokePoint(int32_t pointerX, int32_t pointerY, const QString &text)
 {
-    return rFreeDrawInfo {pointerX, pointerY + StrokeYOffset, text};
+    return rFreeDrawInfo {pointerX, pointerY, text};
 }
 
 QPoint CellOfPoint(int32_t x, int32_t y)

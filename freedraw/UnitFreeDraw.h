@@ -12,10 +12,9 @@ class FreeDrawText;
 inline constexpr int32_t CellWidth = 9;
 inline constexpr int32_t CellHeight = 17;
 
-// A stroke paints the cell that lies this far below the pointer.
-inline constexpr int32_t StrokeYOffset = 20;
-
-// The stroke point of a pointer position on the canvas.
+// The stroke point of a pointer position on the canvas. The pen and eraser
+// cursors have their hot spot on the tip, so the pointer's own point is the
+// one drawn, unshifted: every cell, the top and bottom rows too, can be hit.
 rFreeDrawInfo MakeStrokePoint(int32_t pointerX, int32_t pointerY, const QString &text);
 
 // The cell that holds a canvas point; C++ division truncates toward zero, so

@@ -15,11 +15,11 @@ TEST(CellGeometry, DivisionTruncatesTowardZero)
     EXPECT_EQ(CellOfPoint(-9, -17), QPoint(-1, -1));
 }
 
-TEST(CellGeometry, StrokePointAddsTwentyToYOnly)
+TEST(CellGeometry, StrokePointIsThePointerUnshifted)
 {
     const rFreeDrawInfo info = MakeStrokePoint(-3, -20, QStringLiteral("A"));
     EXPECT_EQ(info.X, -3);
-    EXPECT_EQ(info.Y, 0);
+    EXPECT_EQ(info.Y, -20);
     EXPECT_EQ(info.Text, QStringLiteral("A"));
 }
 

@@ -67,7 +67,7 @@ struct PointerCase {
 
 class StrokePointCases : public StrokePointTest, public ::testing::WithParamInterface<PointerCase> {};
 
-TEST_P(StrokePointCases, PaintsTheCellTwentyPixelsBelowThePointer)
+TEST_P(StrokePointCases, PaintsTheCellUnderThePointer)
 {
     const PointerCase &c = GetParam();
     Stroke(c.x, c.y, QStringLiteral("#"));
@@ -84,27 +84,28 @@ TEST_P(StrokePointCases, PaintsTheCellTwentyPixelsBelowThePointer)
 
 INSTANTIATE_TEST_SUITE_P(
     Points, StrokePointCases,
-    ::testing::Values(PointerCase {100, 50, QPoint(11, 4)},
-                      PointerCase {0, 0, QPoint(0, 1)},      // never row 0 from inside the canvas
-                      PointerCase {0, 13, QPoint(0, 1)},
-                      PointerCase {0, 14, QPoint(0, 2)},
-                      PointerCase {539, 319, QPoint(59, 19)},
-                      PointerCase {-1, 5, QPoint(0, 1)},     // -1 / 9 is 0
-                      PointerCase {-8, 5, QPoint(0, 1)},
+    ::testing::Values(PointerCase {100, 50, QPoint(11, 2)},
+                      PointerCase {0, 0, QPoint(0, 0)},      // the top row from inside the canvas
+                      PointerCase {8, 16, QPoint(0, 0)},
+                      PointerCase {9, 17, QPoint(1, 1)},
+                      PointerCase {539, 339, QPoint(59, 19)},  // the last pixel: the last cell
+                      PointerCase {5, 320, QPoint(0, 18)},
+                      PointerCase {5, 323, QPoint(0, 19)},
+                      PointerCase {-1, 5, QPoint(0, 0)},     // -1 / 9 is 0
+                      PointerCase {-8, 5, QPoint(0, 0)},
                       PointerCase {-9, 5, std::nullopt},     // column -1
                       PointerCase {540, 5, std::nullopt},    // column 60
-                      PointerCase {5, -4, QPoint(0, 0)},     // dragged above the canvas
-                      PointerCase {5, -36, QPoint(0, 0)},    // -16 / 17 is 0
-                      PointerCase {5, -37, std::nullopt},    // row -1
-                      PointerCase {5, 320, std::nullopt},    // the last 20 pixel rows: row 20
-                      PointerCase {5, 339, std::nullopt}));
+                      PointerCase {5, -1, QPoint(0, 0)},     // dragged above the canvas
+                      PointerCase {5, -16, QPoint(0, 0)},    // -16 / 17 is 0
+                      PointerCase {5, -17, std::nullopt},    // row -1
+                      PointerCase {5, 340, std::nullopt}));  // row 20
 
-TEST_F(StrokePointTest, PressAt100_50DrawsTheBoxAt100_69AndLine4Position11)
+TEST_F(StrokePointTest, PressAt100_50DrawsTheBoxAt100_35AndLine2Position11)
 {
     const QRect box = DrawCell(MakeStrokePoint(100, 50, QStringLiteral("A")), canvas);
     UpdateMemoCell(MakeStrokePoint(100, 50, QStringLiteral("A")), text);
-    EXPECT_EQ(box.topLeft(), QPoint(100, 69));
-    EXPECT_EQ(text.Line(4), QString(11, ' ') + 'A' + QString(48, ' '));
+    EXPECT_EQ(box.topLeft(), QPoint(100, 35));
+    EXPECT_EQ(text.Line(2), QString(11, ' ') + 'A' + QString(48, ' '));
 }
 
 TEST_F(StrokePointTest, EraserRestoresTheBlankCell)
@@ -122,13 +123,13 @@ TEST_F(StrokePointTest, ACharacterReplacesWhatTheCellShowed)
     Stroke(100, 50, QStringLiteral("W"));
     Stroke(100, 50, QStringLiteral("."));
     EXPECT_EQ(canvas.Picture(), dotOnly.Picture());
-    EXPECT_EQ(text.Line(4)[11], QLatin1Char('.'));
+    EXPECT_EQ(text.Line(2)[11], QLatin1Char('.'));
 }
 
 TEST_F(StrokePointTest, OnlyTheFirstCharacterReachesTheText)
 {
     Stroke(100, 50, QStringLiteral("xy"));
-    EXPECT_EQ(text.Line(4).mid(10, 3), QStringLiteral(" x "));
+    EXPECT_EQ(text.Line(2).mid(10, 3), QStringLiteral(" x "));
 }
 
 TEST_F(StrokePointTest, AnEmptyPenPlacesNothing)
@@ -142,9 +143,9 @@ TEST_F(StrokePointTest, CellsBeyondAShorterTextChangeTheCanvasOnly)
 {
     // The text after "Clear" with the up-downs at 10 x 5 and the canvas still 60 x 20.
     text.SetLines(FreeDrawBlankLines(10, 5));
-    Stroke(10 * CellWidth, 0, QStringLiteral("#"));       // column 10, row 1
-    Stroke(0, 5 * CellHeight - 20, QStringLiteral("#"));  // column 0, row 5
-    EXPECT_TRUE(CellInterior(QPoint(10, 1)).intersects(ChangedPixels()));
+    Stroke(10 * CellWidth, 0, QStringLiteral("#"));   // column 10, row 0
+    Stroke(0, 5 * CellHeight, QStringLiteral("#"));   // column 0, row 5
+    EXPECT_TRUE(CellInterior(QPoint(10, 0)).intersects(ChangedPixels()));
     EXPECT_TRUE(CellInterior(QPoint(0, 5)).intersects(ChangedPixels()));
     EXPECT_EQ(text.Lines(), FreeDrawBlankLines(10, 5));
 }

@@ -60,7 +60,7 @@ private slots:
     void cleanup();
 
     void startsWithGridTextAndBars();
-    void pressPaintsTheCellBelowThePointer();
+    void pressPaintsTheCellUnderThePointer();
     void otherButtonsPaintNothing();
     void rightPressOpensTheMenu();
     void dragPaintsEachPointAndFollowsOutside();
@@ -156,23 +156,24 @@ void FreeDrawCanvasPageTest::startsWithGridTextAndBars()
     QCOMPARE(left->maximum(), 7);
 }
 
-void FreeDrawCanvasPageTest::pressPaintsTheCellBelowThePointer()
+void FreeDrawCanvasPageTest::pressPaintsTheCellUnderThePointer()
 {
     ChoosePen('A');
     Press(QPoint(100, 50));
     Release(QPoint(100, 50));
-    QVERIFY(CellInked(Picture(), 11, 4));
-    QCOMPARE(Lines().at(4), QString(11, ' ') + 'A' + QString(48, ' '));
+    QVERIFY(CellInked(Picture(), 11, 2));
+    QCOMPARE(Lines().at(2), QString(11, ' ') + 'A' + QString(48, ' '));
 
     Press(QPoint(3, 0), Qt::LeftButton);
     Release(QPoint(3, 0));
-    QCOMPARE(Lines().at(1).at(0), QLatin1Char('A'));
-    QCOMPARE(Lines().at(0), QString(60, ' '));
+    QCOMPARE(Lines().at(0), QLatin1Char('A') + QString(59, ' '));
 
-    // The lowest 20 pixel rows point below the last row.
-    Press(QPoint(3, 330));
-    Release(QPoint(3, 330));
-    QCOMPARE(Lines().at(19), QString(60, ' '));
+    // The lowest pixel row belongs to the last row; scrolled down, it is in view.
+    page->findChild<QScrollBar *>(QStringLiteral("SBarCanvasLeft"))->setValue(7);
+    Press(QPoint(3, 339));
+    Release(QPoint(3, 339));
+    QCOMPARE(Lines().at(19), QLatin1Char('A') + QString(59, ' '));
+    QVERIFY(CellInked(Picture(), 0, 19));
 }
 
 void FreeDrawCanvasPageTest::otherButtonsPaintNothing()
@@ -206,18 +207,19 @@ void FreeDrawCanvasPageTest::rightPressOpensTheMenu()
 void FreeDrawCanvasPageTest::dragPaintsEachPointAndFollowsOutside()
 {
     ChoosePen('#');
-    Press(QPoint(5, 0));       // cell (0, 1)
-    Move(QPoint(50, 0));       // cell (5, 1); nothing drawn in between
-    Move(QPoint(-8, -30));     // above and left of the canvas: cell (0, 0)
-    Move(QPoint(-9, 0));       // column -1: nothing
-    Move(QPoint(530, 300));    // beyond the panel's view but on the canvas: cell (58, 18)
-    Release(QPoint(530, 300));
+    Press(QPoint(5, 20));      // cell (0, 1)
+    Move(QPoint(50, 20));      // cell (5, 1); nothing drawn in between
+    Move(QPoint(-8, -16));     // above and left of the canvas: cell (0, 0)
+    Move(QPoint(5, -17));      // row -1: nothing
+    Move(QPoint(-9, 20));      // column -1: nothing
+    Move(QPoint(530, 330));    // beyond the panel's view but on the canvas: cell (58, 19)
+    Release(QPoint(530, 330));
     QCOMPARE(Lines().at(0), QLatin1Char('#') + QString(59, ' '));
     QCOMPARE(Lines().at(1), QLatin1Char('#') + QString(4, ' ') + QLatin1Char('#') + QString(54, ' '));
-    QCOMPARE(Lines().at(18), QString(58, ' ') + QLatin1Char('#') + QLatin1Char(' '));
+    QCOMPARE(Lines().at(19), QString(58, ' ') + QLatin1Char('#') + QLatin1Char(' '));
     QVERIFY(CellInked(Picture(), 5, 1));
     QVERIFY(!CellInked(Picture(), 2, 1));
-    QVERIFY(CellInked(Picture(), 58, 18));
+    QVERIFY(CellInked(Picture(), 58, 19));
 }
 
 void FreeDrawCanvasPageTest::eraserBlanksCanvasAndText()
@@ -244,7 +246,7 @@ void FreeDrawCanvasPageTest::widgetShowsThePicture()
 void FreeDrawCanvasPageTest::resizeSmallerAndBackLosesTheOuterPart()
 {
     ChoosePen('#');
-    for (const QPoint at : {QPoint(5, 0), QPoint(275, 0), QPoint(5, 160)}) {   // (0,1) (30,1) (0,10)
+    for (const QPoint at : {QPoint(5, 20), QPoint(275, 20), QPoint(5, 175)}) {   // (0,1) (30,1) (0,10)
         Press(at);
         Release(at);
     }
@@ -300,7 +302,7 @@ void FreeDrawCanvasPageTest::scrollingMovesTheCanvasByCells()
     ChoosePen('#');
     Press(QPoint(100, 50));
     Release(QPoint(100, 50));
-    QCOMPARE(Lines().at(4).at(11), QLatin1Char('#'));
+    QCOMPARE(Lines().at(2).at(11), QLatin1Char('#'));
 }
 
 void FreeDrawCanvasPageTest::clearTakesTheUpDownsForTheTextOnly_data()
@@ -324,9 +326,12 @@ void FreeDrawCanvasPageTest::clearTakesTheUpDownsForTheTextOnly()
     QCOMPARE(Picture(), GridPicture(60, 20));
     QCOMPARE(Lines(), FreeDrawBlankLines(10, 5));
 
-    Press(QPoint(100, 50));    // cell (11, 4): beyond the text's lines
+    Press(QPoint(100, 50));    // cell (11, 2): beyond the text's columns
     Release(QPoint(100, 50));
-    QVERIFY(CellInked(Picture(), 11, 4));
+    QVERIFY(CellInked(Picture(), 11, 2));
+    Press(QPoint(5, 90));      // cell (0, 5): below the text's lines
+    Release(QPoint(5, 90));
+    QVERIFY(CellInked(Picture(), 0, 5));
     QCOMPARE(Lines(), FreeDrawBlankLines(10, 5));
 
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnResizeCanvas")), Qt::LeftButton);
@@ -393,8 +398,8 @@ void FreeDrawCanvasPageTest::saveWritesCrLfLines()
     Release(QPoint(100, 50));
     SetUpDowns(3, 2);
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnResizeCanvas")), Qt::LeftButton);
-    Press(QPoint(20, 0));     // cell (2, 1)
-    Release(QPoint(20, 0));
+    Press(QPoint(20, 17));    // cell (2, 1)
+    Release(QPoint(20, 17));
 
     FileDialog::QueueAnswer({true, dir.filePath(QStringLiteral("art")), 1});
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnCanvasSave")), Qt::LeftButton);
@@ -445,7 +450,7 @@ void FreeDrawCanvasPageTest::beforeSizingStrokesChangeTheCanvasOnly()
     ChoosePen('#');
     Press(QPoint(100, 50));
     Release(QPoint(100, 50));
-    QVERIFY(CellInked(Picture(), 11, 4));
+    QVERIFY(CellInked(Picture(), 11, 2));
     QCOMPARE(Lines(), QStringList {QString()});
 
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnResizeCanvas")), Qt::LeftButton);

@@ -181,10 +181,10 @@ void PenPaletteTest::eraserStaysActiveWhenAPenIsChosen()
     page->findChild<QAction *>(QStringLiteral("MIEraserMode"))->trigger();
     QTest::mouseClick(Panels().at('Y' - 33), Qt::LeftButton);
     Stroke(QPoint(100, 50));
-    QCOMPARE(Line(4).at(11), QLatin1Char(' '));
+    QCOMPARE(Line(2).at(11), QLatin1Char(' '));
     page->findChild<QAction *>(QStringLiteral("MIPencilMode"))->trigger();
     Stroke(QPoint(100, 50));
-    QCOMPARE(Line(4).at(11), QLatin1Char('Y'));
+    QCOMPARE(Line(2).at(11), QLatin1Char('Y'));
 }
 
 void PenPaletteTest::toolButtonsAreExclusive()
@@ -314,7 +314,7 @@ void PenPaletteTest::firstStartChoosesTheDoubleQuote()
     QCOMPARE(page->PenText(), QStringLiteral("\""));
     QVERIFY(Panels().at(1)->IsLowered());
     Stroke(QPoint(100, 50));
-    QCOMPARE(Line(4).at(11), QLatin1Char('"'));
+    QCOMPARE(Line(2).at(11), QLatin1Char('"'));
 }
 
 QTEST_MAIN(PenPaletteTest)
