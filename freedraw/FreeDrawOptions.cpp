@@ -1,5 +1,6 @@
 #include "freedraw/FreeDrawOptions.h"
 
+#include "freedraw/CanvasSizeLimit.h"
 #include "freedraw/FreeDrawSettings.h"
 #include "platform/IniFile.h"
 
@@ -8,6 +9,11 @@ void FreeDrawOptions::Load(const IniFile &ini)
     using namespace FreeDrawSettings;
     Width = InRangeOr(ini.ReadInteger(Section, WidthKey, DefaultWidth), 0, MaxExtent, DefaultWidth);
     Height = InRangeOr(ini.ReadInteger(Section, HeightKey, DefaultHeight), 0, MaxExtent, DefaultHeight);
+    // A size typed but never applied is stored too; too large, it would stop every start.
+    if (!CanvasSizeFits(Width, Height)) {
+        Width = DefaultWidth;
+        Height = DefaultHeight;
+    }
     PenIndex = InRangeOr(ini.ReadInteger(Section, PenKey, DefaultPenIndex), 0, PenCount - 1, DefaultPenIndex);
 }
 

@@ -10,7 +10,8 @@ struct FreeDrawOptions {
     int PenIndex = 1;    // the pen button chosen, 0 to 93
 
     // Reads the section FreeDraw in row order. A value edited by hand into
-    // the file outside what its control takes gets the row's default.
+    // the file outside what its control takes gets the row's default; a
+    // size whose canvas would pass the cap gets 60 x 20.
     void Load(const IniFile &ini);
 
     // Writes every row in order; a failed write throws and leaves the rows

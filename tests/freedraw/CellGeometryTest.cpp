@@ -69,6 +69,7 @@ TEST_P(CanvasSizeCases, RefusesRastersBeyondTheLimit)
         EXPECT_NO_THROW(CheckCanvasSize(c.width, c.height));
     else
         EXPECT_THROW(CheckCanvasSize(c.width, c.height), GlmError);
+    EXPECT_EQ(CanvasSizeFits(c.width, c.height), c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CanvasSizeCases,

@@ -245,6 +245,26 @@ private slots:
         QVERIFY(iniRows(file("ASCII.ini")).contains("ConvertImage/BGColor=clWhite"));
     }
 
+    // A size typed but never applied is stored all the same; over the cap it
+    // must not stop every later start at the canvas.
+    void storedCanvasOverTheCapStartsWithTheDefaultSize()
+    {
+        QFile ini(file("ASCII.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[FreeDraw]\nWidth=2000\nHeight=1000\n");
+        ini.close();
+
+        auto window = openWindow();
+        QCOMPARE(errorsShown(), QStringList());
+        QCOMPARE(window->StartUpStepsRun(), AllSteps);
+        QCOMPARE(control<QWidget>(window.get(), "ImgFreeDraw")->size(), QSize(540, 340));
+        QVERIFY(QFileInfo(file("Output")).isDir());
+        QVERIFY(!control<QPlainTextEdit>(window.get(), "MemoOutput")->toPlainText().isEmpty());
+        window->close();
+        QVERIFY(iniRows(file("ASCII.ini")).contains("FreeDraw/Width=60"));
+        QVERIFY(iniRows(file("ASCII.ini")).contains("FreeDraw/Height=20"));
+    }
+
     void missingCursorFileRegistersNothingAndSaysNothing()
     {
         QVERIFY(QFile::remove(file("pen.ico")));

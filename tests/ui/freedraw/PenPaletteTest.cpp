@@ -291,6 +291,11 @@ void PenPaletteTest::settingsOutOfRangeTakeDefaults_data()
     QTest::newRow("below") << QByteArray("Width=-1\nHeight=-5\nPen=-1\n") << 60 << 20 << 1;
     QTest::newRow("above") << QByteArray("Width=32768\nHeight=99999\nPen=94\n") << 60 << 20 << 1;
     QTest::newRow("not numbers") << QByteArray("Width=wide\nHeight=\nPen=x\n") << 60 << 20 << 1;
+    // At most 1,754,480 cells: 32767 x 53 is 1,736,651, 32767 x 54 is 1,769,418.
+    QTest::newRow("largest canvas") << QByteArray("Width=32767\nHeight=53\n") << 32767 << 53 << 1;
+    QTest::newRow("canvas over the cap") << QByteArray("Width=32767\nHeight=54\n") << 60 << 20 << 1;
+    QTest::newRow("typed, never applied") << QByteArray("Width=2000\nHeight=1000\n") << 60 << 20 << 1;
+    QTest::newRow("over with one default") << QByteArray("Width=40000\nHeight=32767\n") << 60 << 20 << 1;
 }
 
 void PenPaletteTest::settingsOutOfRangeTakeDefaults()
