@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+QString WithPlainLineBreaks(QString raw)
+{
+    return raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
 QStringList LinesOfText(const QString &text)
 {
     QStringList lines = text.split(QLatin1Char('\n'));

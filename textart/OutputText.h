@@ -6,6 +6,10 @@
 // The Text Art output as a list of lines, and how a new rendering is joined
 // to it.
 
+// A text box's raw text with its paragraph ends and its line separators
+// (U+2028, which Shift+Enter types and the box shows as a new line) as "\n".
+QString WithPlainLineBreaks(QString raw);
+
 // The lines of a text box's text; a line break at the very end starts no
 // line of its own, so an empty text has no line.
 QStringList LinesOfText(const QString &text);

@@ -12,6 +12,14 @@ TEST(OutputTextLines, AFinalLineBreakStartsNoLine)
     EXPECT_EQ(LinesOfText("a\n\nb"), (QStringList {"a", "", "b"}));
 }
 
+TEST(OutputTextLines, ParagraphEndsAndLineSeparatorsBreakLines)
+{
+    const QString raw = QString("ab") + QChar(QChar::LineSeparator) + "cd" + QChar(QChar::ParagraphSeparator)
+        + QChar(0xA0) + QChar(QChar::LineSeparator);
+    EXPECT_EQ(WithPlainLineBreaks(raw), QString("ab\ncd\n") + QChar(0xA0) + "\n");
+    EXPECT_EQ(LinesOfText(WithPlainLineBreaks(raw)), (QStringList {"ab", "cd", QString(QChar(0xA0))}));
+}
+
 TEST(OutputTextWidth, IsTheLongestLineInCharacters)
 {
     EXPECT_EQ(GetOutputWidth({}), 0);

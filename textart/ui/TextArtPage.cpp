@@ -229,7 +229,7 @@ void TextArtPage::PutRenderingIntoOutput()
 // into blanks.
 QString TextArtPage::OutputText() const
 {
-    return ui->MemoOutput->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return WithPlainLineBreaks(ui->MemoOutput->document()->toRawText());
 }
 
 QStringList TextArtPage::OutputLines() const { return LinesOfText(OutputText()); }

@@ -158,6 +158,8 @@ private slots:
     void typingLimitCountsCharacters();
     void tabLeavesTheOutputBox();
     void outputKeepsNoBreakSpaces();
+    void shiftEnterBreaksTheLineEverywhere_data();
+    void shiftEnterBreaksTheLineEverywhere();
     void settingsRoundTripThroughAFreshPage();
     void defaultsWithoutAFile();
     void loadRendersNothing();
@@ -786,6 +788,54 @@ void TextArtPageTest::jointLoadEnablesTheDirections()
     win.page->LoadSettings(off);
     QVERIFY(!win.radio("RBH")->isEnabled());
     QVERIFY(!win.radio("RBV")->isEnabled());
+}
+
+void TextArtPageTest::shiftEnterBreaksTheLineEverywhere_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("Save As") << "save";
+    QTest::newRow("Copy all") << "copy";
+    QTest::newRow("output width") << "width";
+    QTest::newRow("horizontal join") << "join";
+}
+
+// Shift+Enter puts a line separator (U+2028) into the box, which shows it as
+// a new line; the page reads it as one wherever it takes the output's lines.
+void TextArtPageTest::shiftEnterBreaksTheLineEverywhere()
+{
+    QFETCH(QString, use);
+    QTemporaryDir dir;
+    Window win;
+    win.memo()->setFocus();
+    QTest::keyClicks(win.memo(), "ab");
+    QTest::keyClick(win.memo(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(win.memo(), "cd");
+    QCOMPARE(win.memo()->document()->toRawText(), QString("ab") + QChar(QChar::LineSeparator) + "cd");
+
+    if (use == "save") {
+        FileDialog::QueueAnswer({true, dir.filePath("art.txt"), 1});
+        win.click("BtnSaveTextAs");
+        QFile file(dir.filePath("art.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("ab\r\ncd\r\n"));
+    } else if (use == "copy") {
+        QGuiApplication::clipboard()->clear();
+        win.click("BtnTextCopy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ab\ncd"));
+    } else if (use == "width") {
+        QCOMPARE(win.page->GetOutputWidth(), 2);
+    } else {
+        win.chooseFont(kFace);
+        win.click("CBJoint");
+        win.click("RBH");
+        win.type("EditSource", "Hi");
+        win.click("BtnCreate");
+        const QStringList rows = Rendered("Hi");
+        QStringList expected {"ab " + rows[0], "cd " + rows[1]};
+        for (int i = 2; i < rows.size(); ++i)
+            expected << "   " + rows[i];
+        QCOMPARE(win.output(), expected);
+    }
 }
 
 QTEST_MAIN(TextArtPageTest)
