@@ -4,10 +4,13 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 kFileHeaderSize = 14;
 constexpr qint64 kCoreHeaderSize = 12;
 constexpr qint64 kInfoHeaderSize = 40;
+constexpr qint64 kOs2InfoHeaderSize = 64; // OS/2 2.x: the info header's fields and 24 more bytes
 
 struct Reader {
     const QByteArray &data;
@@ -42,8 +45,11 @@ void ReadCoreHeader(const Reader &in, BmpHeader &header)
     CheckPictureSize(header.width, header.height, in.name);
 }
 
-BmpCompression CompressionOf(const Reader &in, quint32 code, int bits)
+BmpCompression CompressionOf(const Reader &in, quint32 code, int bits, bool os2)
 {
+    // OS/2 numbers its Huffman and 24-bit run-length codings 3 and 4.
+    if (os2 && code >= 3)
+        in.fail(QStringLiteral("its compression (%1) is not supported").arg(code));
     switch (code) {
     case 0:
         if (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)
@@ -67,12 +73,12 @@ BmpCompression CompressionOf(const Reader &in, quint32 code, int bits)
     in.fail(PictureReason::Damaged);
 }
 
-void ReadInfoHeader(const Reader &in, BmpHeader &header)
+void ReadInfoHeader(const Reader &in, BmpHeader &header, bool os2)
 {
     const qint64 width = in.i32(kFileHeaderSize + 4);
     const qint64 height = in.i32(kFileHeaderSize + 8);
     header.bitCount = in.u16(kFileHeaderSize + 14);
-    header.compression = CompressionOf(in, in.u32(kFileHeaderSize + 16), header.bitCount);
+    header.compression = CompressionOf(in, in.u32(kFileHeaderSize + 16), header.bitCount, os2);
     header.topDown = height < 0;
     CheckPictureSize(width, header.topDown ? -height : height, in.name);
     header.width = int(width);
@@ -95,12 +101,16 @@ void ReadMasks(const Reader &in, BmpHeader &header)
     }
 }
 
-void ReadPalette(const Reader &in, qint64 offset, qint64 entrySize, qint64 used, BmpHeader &header)
+void ReadPalette(const Reader &in, qint64 offset, qint64 entrySize, qint64 used, bool os2, BmpHeader &header)
 {
     if (header.bitCount > 8)
         return;
     const qint64 full = qint64(1) << header.bitCount;
-    const qint64 count = (used == 0 || used > full) ? full : used;
+    qint64 count = (used == 0 || used > full) ? full : used;
+    // OS/2 files may keep fewer colours than the depth allows without saying
+    // so: the palette is what lies before the pixels.
+    if (os2 && used == 0)
+        count = std::clamp<qint64>((header.dataOffset - offset) / entrySize, 0, full);
     if (offset + count * entrySize > header.dataOffset)
         in.fail(PictureReason::Damaged); // the palette would run into the pixels
     const uchar *entries = in.at(offset, count * entrySize);
@@ -139,9 +149,9 @@ BmpHeader ReadBmpHeader(const QByteArray &data, const QString &name)
     qint64 used = 0;
     if (headerSize == kCoreHeaderSize) {
         ReadCoreHeader(in, header);
-    } else if (IsInfoHeaderSize(headerSize)) {
+    } else if (IsInfoHeaderSize(headerSize) || headerSize == kOs2InfoHeaderSize) {
         in.at(kFileHeaderSize, headerSize);
-        ReadInfoHeader(in, header);
+        ReadInfoHeader(in, header, headerSize == kOs2InfoHeaderSize);
         sizeImage = in.u32(kFileHeaderSize + 20);
         used = in.u32(kFileHeaderSize + 32);
         ReadMasks(in, header);
@@ -152,7 +162,8 @@ BmpHeader ReadBmpHeader(const QByteArray &data, const QString &name)
     if (header.dataOffset < kFileHeaderSize + headerSize + masksSize)
         in.fail(PictureReason::Damaged);
     const qint64 entrySize = headerSize == kCoreHeaderSize ? 3 : 4;
-    ReadPalette(in, kFileHeaderSize + headerSize + masksSize, entrySize, used, header);
+    const bool os2 = headerSize == kCoreHeaderSize || headerSize == kOs2InfoHeaderSize;
+    ReadPalette(in, kFileHeaderSize + headerSize + masksSize, entrySize, used, os2, header);
     ReadDataExtent(in, sizeImage, header);
     return header;
 }

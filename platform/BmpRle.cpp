@@ -123,7 +123,13 @@ Bitmap24 BlackPicture(int width, int height, const QString &name)
     void *bits = std::calloc(size_t(stride) * size_t(height), 1);
     if (!bits)
         throw PictureReadError(name, PictureReason::OutOfMemory);
-    return Bitmap24(static_cast<uchar *>(bits), width, height, stride, kBitmap24Format, std::free, bits);
+    Bitmap24 picture(static_cast<uchar *>(bits), width, height, stride, kBitmap24Format, std::free, bits);
+    // QImage keeps no buffer it refuses: free it here.
+    if (picture.isNull()) {
+        std::free(bits);
+        throw PictureReadError(name, PictureReason::TooLarge);
+    }
+    return picture;
 }
 } // namespace
 

@@ -14,6 +14,6 @@ void CheckPictureSize(qint64 width, qint64 height, const QString &path)
 {
     if (width <= 0 || height <= 0)
         throw PictureReadError(path, PictureReason::NoPixels);
-    if (width > kMaxPicturePixels || height > kMaxPicturePixels || width * height > kMaxPicturePixels)
+    if (width > kMaxPictureWidth || height > kMaxPicturePixels || width * height > kMaxPicturePixels)
         throw PictureReadError(path, PictureReason::TooLarge);
 }

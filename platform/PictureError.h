@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <limits>
+
 // The messages of the picture readers and writers: each names the file, so
 // the user knows which picture failed and why.
 GlmError PictureReadError(const QString &path, const QString &reason);
@@ -24,6 +26,11 @@ inline const char *const EmptyPicture = "the picture is empty";
 // The largest picture a reader accepts, in pixels: 16384 x 16384.
 inline constexpr qint64 kMaxPicturePixels = qint64(1) << 28;
 
+// The widest 24-bit picture QImage can make: it counts a row's bits, padded
+// to 32, in an int. Heights are held by the pixel limit above.
+inline constexpr qint64 kMaxPictureWidth = (qint64(std::numeric_limits<int>::max()) - 31) / 24;
+
 // Width and height checked in 64 bits, so no product can overflow; throws
-// when either is not positive or the picture holds too many pixels.
+// when either is not positive, the picture holds too many pixels or is
+// wider than a picture can be made.
 void CheckPictureSize(qint64 width, qint64 height, const QString &path);

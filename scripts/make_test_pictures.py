@@ -170,6 +170,12 @@ def good_bitmaps():
     yield "os2-core-24bit.bmp", bmp(core_header(WIDTH, HEIGHT, 24), b"", direct_rows(g, bgr))
     yield "os2-core-4bit.bmp", bmp(core_header(WIDTH, HEIGHT, 4),
                                    palette_bytes(PALETTE8 * 2, entry=3), indexed_rows(g, 4))
+    # OS/2 2.x: the info header's fields and 24 more bytes, four-byte palette
+    # entries; OS/2 files give no palette size and may keep fewer colours.
+    yield "os2-v2-24bit.bmp", bmp(info_header(WIDTH, HEIGHT, 24, size=64), b"", direct_rows(g, bgr))
+    yield "os2-v2-8bit-short-palette.bmp", bmp(info_header(WIDTH, HEIGHT, 8, size=64), pal8, indexed_rows(g, 8))
+    yield "os2-core-8bit-short-palette.bmp", bmp(core_header(WIDTH, HEIGHT, 8),
+                                                 palette_bytes(PALETTE8, entry=3), indexed_rows(g, 8))
     codes = rle8_delta_early_end()
     yield "rle8-delta-early-end.bmp", bmp(info_header(WIDTH, HEIGHT, 8, 1, len(codes), 8), pal8, codes)
     codes = rle4_delta()
@@ -195,8 +201,8 @@ def bad_bitmaps(jpeg_bytes):
     yield "huge-dimensions.bmp", bmp(info_header(100000, 100000, 24), b"", bytes(64))
     # 65536 x 65536 is 2^32 pixels: 0 in 32-bit arithmetic.
     yield "overflow-dimensions.bmp", bmp(info_header(65536, 65536, 24), b"", bytes(64))
-    # A row of 2^28 pixels is within the limit; its bytes are not in the file.
-    yield "huge-row-no-data.bmp", bmp(info_header(1 << 28, 1, 32), b"", bytes(64))
+    # A row of 2^26 pixels is within the limits; its bytes are not in the file.
+    yield "huge-row-no-data.bmp", bmp(info_header(1 << 26, 1, 32), b"", bytes(64))
     yield "zero-width.bmp", bmp(info_header(0, HEIGHT, 24), b"", bytes(64))
     yield "zero-height.bmp", bmp(info_header(WIDTH, 0, 24), b"", bytes(64))
     yield "negative-width.bmp", bmp(info_header(-WIDTH, HEIGHT, 24), b"", direct_rows(g, bgr))
@@ -231,7 +237,12 @@ def bad_bitmaps(jpeg_bytes):
                                         direct_rows(g, bgr))
     yield "bitfields-scattered-mask.bmp", bmp(info_header(WIDTH, HEIGHT, 16, 3), masks(0xF801, 0x07E0, 0x001E),
                                               direct_rows(g, rgb565))
-    yield "os2-v2-header.bmp", bmp(info_header(WIDTH, HEIGHT, 24, size=64), b"", direct_rows(g, bgr))
+    # In OS/2 2.x files compression 3 is Huffman coding, not bit masks.
+    yield "os2-v2-huffman.bmp", bmp(info_header(WIDTH, HEIGHT, 16, 3, size=64), b"", direct_rows(g, rgb565))
+    # Within the pixel limit but wider than a picture can be made.
+    two = palette_bytes([(0, 0, 128), (255, 165, 0)])
+    yield "rle8-too-wide.bmp", bmp(info_header(100000000, 2, 8, 1, 4, 2), two, bytes([1, 0, 0, 1]))
+    yield "rle8-too-wide-end-only.bmp", bmp(info_header(100000000, 2, 8, 1, 2, 2), two, bytes([0, 1]))
     yield "icon-named.bmp", icon_file()
     yield "jpeg-named.bmp", jpeg_bytes
     yield "not-a-picture.bmp", b"This is a text file, not a picture.\n"

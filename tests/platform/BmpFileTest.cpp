@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Depths, GoodBmpTest,
         GoodBmp{"v4-32bit-bitfields.bmp", 5, 3, GridPixels()},
         GoodBmp{"v5-24bit.bmp", 5, 3, GridPixels()},
         GoodBmp{"os2-core-24bit.bmp", 5, 3, GridPixels()},
-        GoodBmp{"os2-core-4bit.bmp", 5, 3, GridPixels()}),
+        GoodBmp{"os2-core-4bit.bmp", 5, 3, GridPixels()},
+        GoodBmp{"os2-core-8bit-short-palette.bmp", 5, 3, GridPixels()},
+        GoodBmp{"os2-v2-24bit.bmp", 5, 3, GridPixels()},
+        GoodBmp{"os2-v2-8bit-short-palette.bmp", 5, 3, GridPixels()}),
     [](const auto &info) { return TestName(info.param.file); });
 
 // Pixels skipped by a delta or left by an early end of the bitmap are black.
@@ -122,11 +125,67 @@ INSTANTIATE_TEST_SUITE_P(Files, BadBmpTest,
         BadBmp{"bad-bit-count.bmp", "depth of 7 bits is not supported"},
         BadBmp{"bitfields-on-24bit.bmp", "damaged"},
         BadBmp{"bitfields-scattered-mask.bmp", "damaged"},
-        BadBmp{"os2-v2-header.bmp", "header of 64 bytes is not supported"},
+        BadBmp{"os2-v2-huffman.bmp", "compression (3) is not supported"},
+        BadBmp{"rle8-too-wide.bmp", "too large"},
+        BadBmp{"rle8-too-wide-end-only.bmp", "too large"},
         BadBmp{"icon-named.bmp", "not a Windows bitmap"},
         BadBmp{"jpeg-named.bmp", "not a Windows bitmap"},
         BadBmp{"not-a-picture.bmp", "not a Windows bitmap"}),
     [](const auto &info) { return TestName(info.param.file); });
+
+// Qt's own reader as the reference for the files it reads.
+TEST(BmpFile, ReadsTheSamePixelsAsQt)
+{
+    for (const char *name : {"os2-v2-24bit.bmp", "os2-core-24bit.bmp", "24bit.bmp", "8bit-8colours.bmp"}) {
+        QImageReader reader(GoodFile(name), "bmp");
+        const QImage qt = reader.read();
+        ASSERT_FALSE(qt.isNull()) << name << ": " << reader.errorString().toStdString();
+        EXPECT_EQ(ReadBmpFile(GoodFile(name)), qt.convertToFormat(QImage::Format_RGB888)) << name;
+    }
+}
+
+// A run-length bitmap one row high whose runs end at once: the picture is
+// as wide as the header says, or refused where QImage cannot make it.
+QByteArray EmptyRunLengthBitmap(qint64 width)
+{
+    QByteArray file(14 + 40 + 8 + 2, '\0');
+    auto *b = reinterpret_cast<uchar *>(file.data());
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(file.size()), b + 2);
+    qToLittleEndian<quint32>(14 + 40 + 8, b + 10);
+    qToLittleEndian<quint32>(40, b + 14);
+    qToLittleEndian<qint32>(qint32(width), b + 18);
+    qToLittleEndian<qint32>(1, b + 22);
+    qToLittleEndian<quint16>(1, b + 26);
+    qToLittleEndian<quint16>(8, b + 28);
+    qToLittleEndian<quint32>(1, b + 30); // RLE8
+    qToLittleEndian<quint32>(2, b + 46); // two colours
+    b[file.size() - 1] = 1;              // end of the bitmap
+    return file;
+}
+
+TEST(BmpFile, WidthsUpToWhatQImageHoldsOpenWiderAreRefused)
+{
+    qint64 widest = 1; // the widest 24-bit row QImage makes, found by halving
+    for (qint64 step = qint64(1) << 30; step > 0; step /= 2) {
+        if (!QImage(int(widest + step), 1, QImage::Format_RGB888).isNull())
+            widest += step;
+    }
+    for (const qint64 width : {widest - 1, widest, widest + 1, widest + 2, qint64(100000000)}) {
+        const QByteArray file = EmptyRunLengthBitmap(width);
+        if (width <= widest) {
+            EXPECT_EQ(ReadBmpData(file, "wide.bmp").width(), width);
+            continue;
+        }
+        try {
+            const Bitmap24 picture = ReadBmpData(file, "wide.bmp");
+            ADD_FAILURE() << width << " wide gave a picture of " << picture.width();
+        } catch (const GlmError &error) {
+            EXPECT_EQ(error.message(), "Cannot read the picture \"wide.bmp\": the picture is too large.") << width;
+        }
+    }
+}
 
 TEST(BmpFile, MissingFileFailsNamingIt)
 {
