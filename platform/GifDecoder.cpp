@@ -3,7 +3,6 @@
 #include "platform/PictureError.h"
 
 #include <algorithm>
-#include <cstring>
 
 GifDecoder::GifDecoder(const QByteArray &data, const QString &name) : mData(data), mName(name) {}
 
@@ -19,18 +18,23 @@ Bitmap24 GifDecoder::decode()
         throw PictureReadError(mName, PictureReason::Empty);
     open();
     findFirstImage();
-    readImageRows();
-    return composeScreen();
+    Bitmap24 screen = newScreen();
+    readImageRows(screen);
+    return screen;
 }
 
 int GifDecoder::readBytes(GifFileType *gif, GifByteType *into, int count)
 {
+    // Past the end come a block terminator and the trailer, so a file that
+    // lacks only those still opens; anything else missing stays an error.
+    static constexpr GifByteType kEnd[] = {0, ';'};
     auto *self = static_cast<GifDecoder *>(gif->UserData);
-    const qsizetype length = std::min<qsizetype>(count, self->mData.size() - self->mPos);
-    std::memcpy(into, self->mData.constData() + self->mPos, size_t(length));
-    self->mPos += length;
-    self->mShortRead = self->mShortRead || length < count;
-    return int(length);
+    const qsizetype size = self->mData.size();
+    int given = 0;
+    for (; given < count && self->mPos < size + qsizetype(sizeof kEnd); ++given, ++self->mPos)
+        into[given] = self->mPos < size ? GifByteType(self->mData[self->mPos]) : kEnd[self->mPos - size];
+    self->mShortRead = self->mShortRead || self->mPos > size;
+    return given;
 }
 
 void GifDecoder::fail(int gifError) const
@@ -100,25 +104,6 @@ const ColorMapObject &GifDecoder::colourMap() const
     return *map;
 }
 
-void GifDecoder::readImageRows()
-{
-    const int width = mGif->Image.Width;
-    const int height = mGif->Image.Height;
-    const int colours = colourMap().ColorCount;
-    // Rows are added as they arrive, so a truncated file fails before the
-    // memory its header claims has been taken.
-    for (int row = 0; row < height; ++row) {
-        mIndices.resize(mIndices.size() + size_t(width));
-        GifPixelType *line = mIndices.data() + mIndices.size() - size_t(width);
-        if (DGifGetLine(mGif, line, width) == GIF_ERROR)
-            fail(mGif->Error);
-        for (int x = 0; x < width; ++x) {
-            if (line[x] >= colours && line[x] != mTransparent)
-                throw PictureReadError(mName, PictureReason::IndexOutsidePalette);
-        }
-    }
-}
-
 std::vector<int> GifDecoder::rowOrder() const
 {
     const int height = mGif->Image.Height;
@@ -148,32 +133,48 @@ GifColorType GifDecoder::background() const
     return GifColorType{255, 255, 255};
 }
 
-Bitmap24 GifDecoder::composeScreen() const
+Bitmap24 GifDecoder::newScreen() const
 {
     Bitmap24 screen(mGif->SWidth, mGif->SHeight, kBitmap24Format);
     if (screen.isNull())
         throw PictureReadError(mName, PictureReason::OutOfMemory);
     const GifColorType back = background();
     screen.fill(QColor(back.Red, back.Green, back.Blue));
+    return screen;
+}
+
+// Each row goes onto the screen as it arrives: no copy of the whole image.
+void GifDecoder::readImageRows(Bitmap24 &screen)
+{
+    const int width = mGif->Image.Width;
+    const int colours = colourMap().ColorCount;
+    mLine.resize(size_t(width));
+    for (const int y : rowOrder()) {
+        if (DGifGetLine(mGif, mLine.data(), width) == GIF_ERROR)
+            fail(mGif->Error);
+        for (const GifPixelType index : mLine) {
+            if (index >= colours && index != mTransparent)
+                throw PictureReadError(mName, PictureReason::IndexOutsidePalette);
+        }
+        putRow(mLine.data(), mGif->Image.Top + y, screen);
+    }
+}
+
+void GifDecoder::putRow(const GifPixelType *line, int y, Bitmap24 &screen) const
+{
+    if (y >= screen.height())
+        return;
     const GifImageDesc &image = mGif->Image;
     const ColorMapObject &map = colourMap();
-    const std::vector<int> order = rowOrder();
-    for (size_t stored = 0; stored < order.size(); ++stored) {
-        const int y = image.Top + order[stored];
-        if (y >= screen.height())
+    uchar *dst = screen.scanLine(y);
+    const int right = std::min(image.Width, screen.width() - image.Left);
+    for (int x = 0; x < right; ++x) {
+        if (line[x] == mTransparent)
             continue;
-        const GifPixelType *line = mIndices.data() + stored * size_t(image.Width);
-        uchar *dst = screen.scanLine(y);
-        const int right = std::min(image.Width, screen.width() - image.Left);
-        for (int x = 0; x < right; ++x) {
-            if (line[x] == mTransparent)
-                continue;
-            const GifColorType &colour = map.Colors[line[x]];
-            uchar *pixel = dst + (image.Left + x) * 3;
-            pixel[0] = colour.Red;
-            pixel[1] = colour.Green;
-            pixel[2] = colour.Blue;
-        }
+        const GifColorType &colour = map.Colors[line[x]];
+        uchar *pixel = dst + (image.Left + x) * 3;
+        pixel[0] = colour.Red;
+        pixel[1] = colour.Green;
+        pixel[2] = colour.Blue;
     }
-    return screen;
 }

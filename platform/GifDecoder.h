@@ -28,10 +28,11 @@ private:
     void findFirstImage();
     void readExtension();
     const ColorMapObject &colourMap() const;
-    void readImageRows();
     std::vector<int> rowOrder() const;
     GifColorType background() const;
-    Bitmap24 composeScreen() const;
+    Bitmap24 newScreen() const;
+    void readImageRows(Bitmap24 &screen);
+    void putRow(const GifPixelType *line, int y, Bitmap24 &screen) const;
 
     const QByteArray &mData;
     QString mName;
@@ -39,5 +40,5 @@ private:
     bool mShortRead = false;
     GifFileType *mGif = nullptr;
     int mTransparent = -1;
-    std::vector<GifPixelType> mIndices; // the image's rows as stored
+    std::vector<GifPixelType> mLine; // one row of the image as stored
 };

@@ -359,6 +359,11 @@ def good_gifs():
     red = [[1] * WIDTH for _ in range(HEIGHT)]
     yield "two-frames.gif", gif(screen(WIDTH, HEIGHT, PALETTE8), image(g), image(red))
     yield "two-colours.gif", gif(screen(3, 2, [(0, 0, 128), (255, 165, 0)]), image(grid(3, 2, 2)))
+    # Cut after the image's data: without the trailer, and without the
+    # block terminator too.
+    whole = gif(screen(WIDTH, HEIGHT, PALETTE8), image(g))
+    yield "no-trailer.gif", whole[:-1]
+    yield "no-block-terminator.gif", whole[:-2]
 
 
 def bad_gifs(jpeg_bytes):

@@ -61,8 +61,21 @@ INSTANTIATE_TEST_SUITE_P(Files, GoodGifTest,
         // The image reaches past the right of the screen and is cut there.
         GoodGif{"image-past-screen.gif", 3, 2, {{0, 0, kBlack}, {1, 0, kBlack}, {2, 0, kRed}, {2, 1, kBlue}}},
         GoodGif{"two-frames.gif", 5, 3, kGrid},
-        GoodGif{"two-colours.gif", 3, 2, {{0, 0, QColor(0, 0, 128)}, {1, 0, QColor(255, 165, 0)}}}),
+        GoodGif{"two-colours.gif", 3, 2, {{0, 0, QColor(0, 0, 128)}, {1, 0, QColor(255, 165, 0)}}},
+        // Cut after the image's data.
+        GoodGif{"no-trailer.gif", 5, 3, kGrid}, GoodGif{"no-block-terminator.gif", 5, 3, kGrid}),
     [](const auto &info) { return TestName(info.param.file); });
+
+// Qt's own reader as the reference: every pixel the same.
+TEST(GifFile, ReadsTheSamePixelsAsQt)
+{
+    for (const char *name : {"global-map.gif", "interlaced.gif", "no-trailer.gif", "no-block-terminator.gif"}) {
+        QImageReader reader(GoodFile(name), "gif");
+        const QImage qt = reader.read();
+        ASSERT_FALSE(qt.isNull()) << name << ": " << reader.errorString().toStdString();
+        EXPECT_EQ(ReadGifFile(GoodFile(name)), qt.convertToFormat(QImage::Format_RGB888)) << name;
+    }
+}
 
 struct BadGif {
     std::string file;
