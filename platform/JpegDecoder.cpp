@@ -33,7 +33,7 @@ Bitmap24 JpegDecoder::decode(const QByteArray &data)
     if (data.isEmpty())
         throw PictureReadError(mName, PictureReason::Empty);
     if (!run(data))
-        throw PictureReadError(mName, JpegFailureReason(mError, mSource.suppliedEnd));
+        throw PictureReadError(mName, JpegFailureReason(mError, mSource.ranOut));
     return std::move(mPicture);
 }
 
@@ -50,10 +50,6 @@ bool JpegDecoder::run(const QByteArray &data)
     CheckPictureSize(mInfo.image_width, mInfo.image_height, mName);
     chooseOutput();
     jpeg_start_decompress(&mInfo);
-    // A file of several scans has been read whole by now; a single scan is
-    // read row by row, and a file that ends right after its last row lacks
-    // nothing but the end marker.
-    mSource.endMayBeMissing = !jpeg_has_multiple_scans(&mInfo);
     allocatePicture();
     readRows();
     // The pixels are complete: what follows the last scan is not looked at.

@@ -16,28 +16,8 @@ constexpr int kMaxScans = 500;
     std::longjmp(manager->jump, 1);
 }
 
-bool MeansDamagedData(int code)
-{
-    switch (code) {
-    case JWRN_JPEG_EOF:
-    case JWRN_HIT_MARKER:
-    case JWRN_HUFF_BAD_CODE:
-    case JWRN_ARITH_BAD_CODE:
-    case JWRN_MUST_RESYNC:
-    case JWRN_NOT_SEQUENTIAL:
-    case JWRN_BOGUS_PROGRESSION:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void OnMessage(j_common_ptr cinfo, int level)
-{
-    // Level -1 is a warning; the others are trace messages, never shown.
-    if (level < 0 && MeansDamagedData(cinfo->err->msg_code))
-        JumpBack(cinfo);
-}
+// Warnings (level -1) and trace messages are neither shown nor fatal.
+void OnMessage(j_common_ptr, int) {}
 } // namespace
 
 jpeg_error_mgr *InitJpegErrorManager(JpegErrorManager &manager)
@@ -48,17 +28,13 @@ jpeg_error_mgr *InitJpegErrorManager(JpegErrorManager &manager)
     return err;
 }
 
-QString JpegFailureReason(const JpegErrorManager &manager, bool suppliedEnd)
+QString JpegFailureReason(const JpegErrorManager &manager, bool ranOut)
 {
     if (manager.tooManyScans)
         return PictureReason::Damaged;
-    // Pixels still missing at the end marker put after the data.
-    if (suppliedEnd && manager.code == JWRN_HIT_MARKER)
-        return PictureReason::Truncated;
     switch (manager.code) {
     case JERR_NO_SOI:
         return QStringLiteral("the file is not a JPEG picture");
-    case JWRN_JPEG_EOF:
     case JERR_INPUT_EMPTY:
     case JERR_INPUT_EOF:
         return PictureReason::Truncated;
@@ -70,6 +46,9 @@ QString JpegFailureReason(const JpegErrorManager &manager, bool suppliedEnd)
     case JERR_IMAGE_TOO_BIG:
         return PictureReason::TooLarge;
     default:
+        // Headers cut off before the pixels: what fails is the missing part.
+        if (ranOut)
+            return PictureReason::Truncated;
         return QStringLiteral("%1 (%2)").arg(QLatin1String(PictureReason::Damaged), QString::fromLocal8Bit(manager.text));
     }
 }

@@ -17,10 +17,8 @@ void Start(j_decompress_ptr cinfo)
 boolean Refill(j_decompress_ptr cinfo)
 {
     JpegSource &source = SourceOf(cinfo);
-    if (source.endMayBeMissing)
-        source.suppliedEnd = true;
-    else
-        WARNMS(cinfo, JWRN_JPEG_EOF);
+    source.ranOut = true;
+    WARNMS(cinfo, JWRN_JPEG_EOF);
     source.pub.next_input_byte = kEndMarker;
     source.pub.bytes_in_buffer = sizeof kEndMarker;
     return TRUE;

@@ -402,6 +402,39 @@ def make_jpegs():
     return baseline
 
 
+def scan_data_start(jpeg_bytes, nth=0):
+    sos = -1
+    for _ in range(nth + 1):
+        sos = jpeg_bytes.index(b"\xFF\xDA", sos + 1)
+    return sos, sos + 2 + struct.unpack(">H", jpeg_bytes[sos + 2:sos + 4])[0]
+
+
+def damaged_jpegs(jpeg_bytes, progressive_bytes):
+    """Damage libjpeg warns about and decodes past, as viewers show it."""
+    sos, start = scan_data_start(jpeg_bytes)
+    # Entropy-coded data overwritten with bytes no Huffman table decodes.
+    broken = bytearray(jpeg_bytes)
+    broken[start + 4:start + 40] = b"\xFF\x00" * 18
+    yield "corrupt-scan.jpg", bytes(broken)
+    middle = start + (len(jpeg_bytes) - start) // 2
+    # A copy stopped halfway through the pixels, and the same with the end
+    # marker right there ("premature end of data segment").
+    yield "cut-short.jpg", jpeg_bytes[:middle]
+    yield "premature-end.jpg", jpeg_bytes[:middle] + b"\xFF\xD9"
+    # A baseline scan header naming coefficients 0 to 62, not 63.
+    odd = bytearray(jpeg_bytes)
+    odd[start - 2] = 62
+    yield "sequential-odd-scan-header.jpg", bytes(odd)
+    # The first scan of a progressive file twice: the repeat is out of order.
+    first, first_start = scan_data_start(progressive_bytes)
+    second, _ = scan_data_start(progressive_bytes, 1)
+    dht = progressive_bytes.rfind(b"\xFF\xC4", first_start, second)
+    end = dht if dht >= 0 else second
+    yield "repeated-scan.jpg", progressive_bytes[:end] + progressive_bytes[first:end] + progressive_bytes[end:]
+    # Cut in the middle of the first scan: the later scans are missing too.
+    yield "progressive-cut-short.jpg", progressive_bytes[:(first_start + end) // 2]
+
+
 def bad_jpegs(jpeg_bytes, bitmap_bytes):
     yield "truncated.jpg", jpeg_bytes[:len(jpeg_bytes) // 2]
     yield "empty.jpg", b""
@@ -415,12 +448,6 @@ def bad_jpegs(jpeg_bytes, bitmap_bytes):
     zero = bytearray(jpeg_bytes)
     zero[sof + 5:sof + 7] = struct.pack(">H", 0)
     yield "zero-height.jpg", bytes(zero)
-    # Entropy-coded data overwritten with bytes no Huffman table decodes.
-    sos = jpeg_bytes.index(b"\xFF\xDA")
-    start = sos + 2 + struct.unpack(">H", jpeg_bytes[sos + 2:sos + 4])[0]
-    broken = bytearray(jpeg_bytes)
-    broken[start + 4:start + 40] = b"\xFF\x00" * 18
-    yield "corrupt-scan.jpg", bytes(broken)
 
 
 def main():
@@ -436,6 +463,10 @@ def main():
         write(BAD, name, data)
     for name, data in bad_jpegs(jpeg_bytes, good["24bit.bmp"]):
         write(BAD, name, data)
+    with open(os.path.join(GOOD, "progressive.jpg"), "rb") as f:
+        progressive = f.read()
+    for name, data in damaged_jpegs(jpeg_bytes, progressive):
+        write(GOOD, name, data)
     return 0
 
 

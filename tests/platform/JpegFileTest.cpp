@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -77,16 +78,50 @@ TEST_P(BadJpegTest, FailsWithMessageNamingTheFile)
 INSTANTIATE_TEST_SUITE_P(Files, BadJpegTest,
     ::testing::Values(BadJpeg{"empty.jpg", "the file is empty"}, BadJpeg{"only-start-marker.jpg", "truncated"},
         BadJpeg{"truncated.jpg", "truncated"}, BadJpeg{"bmp-named.jpg", "not a JPEG picture"},
-        BadJpeg{"huge-dimensions.jpg", "too large"}, BadJpeg{"zero-height.jpg", "no pixels"},
-        BadJpeg{"corrupt-scan.jpg", "damaged"}),
+        BadJpeg{"huge-dimensions.jpg", "too large"}, BadJpeg{"zero-height.jpg", "no pixels"}),
     [](const auto &info) { return TestName(info.param.file); });
 
+// The largest difference of any channel of any pixel, or -1 when the sizes differ.
+int LargestDifference(const Bitmap24 &ours, const QImage &reference)
+{
+    const QImage rgb = reference.convertToFormat(QImage::Format_RGB888);
+    if (ours.size() != rgb.size())
+        return -1;
+    int largest = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int i = 0; i < rgb.width() * 3; ++i)
+            largest = std::max(largest, std::abs(ours.constScanLine(y)[i] - rgb.constScanLine(y)[i]));
+    }
+    return largest;
+}
+
+class JpegLikeQtTest : public ::testing::TestWithParam<std::string> {};
+
+// Damage libjpeg warns about but decodes past: Qt's reader, the reference,
+// shows the picture, and so must we, with the same pixels.
+TEST_P(JpegLikeQtTest, ShowsWhatQtShows)
+{
+    const QString path = GoodFile(GetParam());
+    QImageReader reader(path, "jpeg");
+    const QImage qt = reader.read();
+    ASSERT_FALSE(qt.isNull()) << reader.errorString().toStdString();
+    EXPECT_LE(LargestDifference(ReadJpegFile(path), qt), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JpegLikeQtTest,
+    ::testing::Values("baseline.jpg", "progressive.jpg", "corrupt-scan.jpg", "cut-short.jpg", "premature-end.jpg",
+        "sequential-odd-scan-header.jpg", "repeated-scan.jpg", "progressive-cut-short.jpg"),
+    [](const auto &info) { return TestName(info.param); });
+
+// Cut inside a table between two scans: a real error, which Qt's reader
+// refuses too.
 TEST(JpegFile, ProgressiveFileCutShortFails)
 {
     QFile file(GoodFile("progressive.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_THROW(ReadJpegData(bytes.left(bytes.size() * 2 / 3), "cut.jpg"), GlmError);
+    EXPECT_TRUE(QImage::fromData(bytes.left(bytes.size() * 2 / 3), "jpeg").isNull());
 }
 
 Bitmap24 Blocks()
