@@ -16,7 +16,7 @@ uchar ToRgb(int ink, int black, bool inverted)
 }
 } // namespace
 
-JpegDecoder::JpegDecoder(const QString &name) : mName(name)
+JpegDecoder::JpegDecoder(const QString &name) : mName(name), mCoefficients(kMaxWorkingMemory)
 {
     mInfo.err = InitJpegErrorManager(mError);
     mProgress.progress_monitor = LimitJpegScans;
@@ -44,12 +44,15 @@ bool JpegDecoder::run(const QByteArray &data)
     jpeg_create_decompress(&mInfo);
     mCreated = true;
     mInfo.mem->max_memory_to_use = kMaxWorkingMemory;
+    mInfo.client_data = &mCoefficients;
+    mCoefficients.install(&mInfo);
     mInfo.progress = &mProgress;
     InitJpegSource(&mInfo, mSource, reinterpret_cast<const uchar *>(data.constData()), size_t(data.size()));
     jpeg_read_header(&mInfo, TRUE);
     CheckPictureSize(mInfo.image_width, mInfo.image_height, mName);
     chooseOutput();
     jpeg_start_decompress(&mInfo);
+    mCoefficients.startOutput();
     allocatePicture();
     readRows();
     // The pixels are complete: what follows the last scan is not looked at.

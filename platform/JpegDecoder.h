@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/JpegCoefficientStore.h"
 #include "platform/JpegErrorManager.h"
 #include "platform/JpegSource.h"
 #include "platform/Raster.h"
@@ -34,6 +35,7 @@ private:
     jpeg_decompress_struct mInfo{};
     jpeg_progress_mgr mProgress{};
     JpegSource mSource;
+    JpegCoefficientStore mCoefficients;
     bool mCreated = false;
     std::vector<uchar> mRow;
     Bitmap24 mPicture;

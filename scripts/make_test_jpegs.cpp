@@ -86,6 +86,39 @@ void Write(const std::string &path, Kind kind)
     jpeg_destroy_compress(&info);
     std::fclose(file);
 }
+// A tall flat gray picture, progressive and arithmetic coded: a few hundred
+// bytes that decode to 3617 x 64508 pixels, for the memory benchmark.
+void WriteTallProgressive(const std::string &path)
+{
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = 3617;
+    info.image_height = 64508;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    info.arith_code = TRUE;
+    info.write_JFIF_header = FALSE;
+    info.comp_info[1].quant_tbl_no = 0;
+    info.comp_info[2].quant_tbl_no = 0;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(info.image_width * 3, 128);
+    JSAMPROW rows[] = {row.data()};
+    while (info.next_scanline < info.image_height)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,5 +134,6 @@ int main(int argc, char **argv)
     Write(good + "cmyk-adobe.jpg", Kind::CmykAdobe);
     Write(good + "cmyk-no-adobe.jpg", Kind::CmykPlain);
     Write(good + "ycck.jpg", Kind::Ycck);
+    WriteTallProgressive(good + "progressive-3617x64508.jpg");
     return 0;
 }

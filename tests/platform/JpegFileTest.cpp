@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -112,6 +115,44 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegLikeQtTest,
     ::testing::Values("baseline.jpg", "progressive.jpg", "corrupt-scan.jpg", "cut-short.jpg", "premature-end.jpg",
         "sequential-odd-scan-header.jpg", "repeated-scan.jpg", "progressive-cut-short.jpg"),
     [](const auto &info) { return TestName(info.param); });
+
+// A progressive picture tall enough that its coefficients span several
+// chunks, given back as the rows come out: the same pixels as Qt's reader.
+TEST(JpegFile, TallProgressivePictureReadsLikeQt)
+{
+    const int width = 1024, height = 1536;
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(width * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            row[x * 3] = uchar(x / 4);
+            row[x * 3 + 1] = uchar(y / 6);
+            row[x * 3 + 2] = uchar((x ^ y) & 0xFF);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray file(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    const QImage qt = QImage::fromData(file, "jpeg");
+    ASSERT_FALSE(qt.isNull());
+    EXPECT_EQ(LargestDifference(ReadJpegData(file, "tall.jpg"), qt), 0);
+}
 
 // Cut inside a table between two scans: a real error, which Qt's reader
 // refuses too.
