@@ -1,10 +1,14 @@
 // Peak memory while a small file that claims a large picture is read: each
 // case runs in a child process of its own, which resets its high-water mark
 // first and reports VmHWM from /proc. The goal is 1.25 times the picture's
-// 24-bit size plus 100 MB.
+// 24-bit size plus 100 MB. The "Shown" cases add the preview's shrinking
+// of the picture into 160 x 160 pixels, as the open dialog shows it.
 #include "platform/BmpFile.h"
 #include "platform/GifFile.h"
 #include "platform/JpegFile.h"
+#ifdef GLYPHMILL_PREVIEW
+#include "platform/ui/ShrinkToFit.h"
+#endif
 
 #include <QFile>
 #include <QtEndian>
@@ -143,4 +147,35 @@ void BM_PeakJpegTallProgressive(benchmark::State &state)
     Report(state, [&] { return ReadJpegData(bytes, "tall.jpg"); });
 }
 BENCHMARK(BM_PeakJpegTallProgressive)->Iterations(1)->Unit(benchmark::kMillisecond);
+#ifdef GLYPHMILL_PREVIEW
+template <typename Read> std::function<Bitmap24()> Shown(Read read)
+{
+    return [read] {
+        Bitmap24 picture = read();
+        benchmark::DoNotOptimize(ShrinkToFit(picture, QSize(160, 160)));
+        return picture;
+    };
+}
+
+void BM_PeakShownGifHugeScreen(benchmark::State &state)
+{
+    const QByteArray bytes = TinyImageOnHugeScreen();
+    Report(state, Shown([&] { return ReadGifData(bytes, "screen.gif"); }));
+}
+BENCHMARK(BM_PeakShownGifHugeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakShownBmpRunLengthEndOnly(benchmark::State &state)
+{
+    const QByteArray bytes = RunLengthEndOnly();
+    Report(state, Shown([&] { return ReadBmpData(bytes, "runs.bmp"); }));
+}
+BENCHMARK(BM_PeakShownBmpRunLengthEndOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakShownJpegTallProgressive(benchmark::State &state)
+{
+    const QByteArray bytes = TallProgressiveJpeg();
+    Report(state, Shown([&] { return ReadJpegData(bytes, "tall.jpg"); }));
+}
+BENCHMARK(BM_PeakShownJpegTallProgressive)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
 } // namespace

@@ -5,8 +5,13 @@
 
 QPixmap ShrinkToFit(const QImage &picture, QSize area)
 {
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    if (pixmap.width() > area.width() || pixmap.height() > area.height())
-        pixmap = pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return pixmap;
+    if (picture.width() <= area.width() && picture.height() <= area.height())
+        return QPixmap::fromImage(picture);
+    // Pixels are first picked down to four times the area, in the picture's
+    // own format, and only that is smoothed: a large picture is never
+    // converted whole.
+    const QSize fitted = picture.size().scaled(area, Qt::KeepAspectRatio);
+    const QImage picked = picture.scaled((fitted * 4).boundedTo(picture.size()), Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
+    return QPixmap::fromImage(picked.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
