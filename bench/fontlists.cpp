@@ -60,7 +60,7 @@ void BM_FillFontSizesBitmap(benchmark::State &state)
 {
     addBitmapFonts();
     for (auto _ : state)
-        benchmark::DoNotOptimize(FillFontSizes("Fixed [Misc]"));
+        benchmark::DoNotOptimize(FillFontSizes("Fixed"));
 }
 } // namespace
 

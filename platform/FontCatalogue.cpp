@@ -1,11 +1,11 @@
 #include "platform/FontCatalogue.h"
 
+#include "platform/FontconfigFonts.h"
+
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
 
 namespace FontCatalogue {
 namespace {
@@ -15,50 +15,35 @@ FontFace scalableFace(const QString &family)
     return {TRUETYPE_FONTTYPE, metrics.height(), metrics.height() - metrics.ascent() - metrics.descent()};
 }
 
-// Bitmap fonts have exact pixel sizes; take the pixel size as the character
-// height, as a raster font's cell minus its internal leading.
-FontFace rasterFace(const QFont &font, int pixelSize)
-{
-    const QFontMetrics metrics(font);
-    return {RASTER_FONTTYPE, metrics.height(), metrics.height() - pixelSize};
-}
-
-// The database gives bitmap sizes only as rounded points, so look at the pixel
-// sizes near each of them and keep those the font really has.
-QList<int> pixelSizesOf(const QString &family, const QString &style)
-{
-    const double perPoint = ScreenPixelsPerInch() / 72.0;
-    QList<int> sizes;
-    for (int points : QFontDatabase::pointSizes(family, style)) {
-        const int low = std::max(1, int(std::floor((points - 0.5) * perPoint)) - 1);
-        const int high = int(std::ceil((points + 0.5) * perPoint)) + 1;
-        for (int pixels = low; pixels <= high; ++pixels) {
-            QFont font(family);
-            font.setStyleName(style);
-            font.setPixelSize(pixels);
-            if (QFontInfo(font).pixelSize() == pixels && !sizes.contains(pixels))
-                sizes.append(pixels);
-        }
-    }
-    return sizes;
-}
-
+// A bitmap strike's pixel size is its character height: a raster font's cell
+// minus its internal leading.
 QList<FontFace> rasterFaces(const QString &family)
 {
     QList<FontFace> faces;
-    for (const QString &style : QFontDatabase::styles(family)) {
-        for (int pixels : pixelSizesOf(family, style)) {
-            QFont font(family);
-            font.setStyleName(style);
-            font.setPixelSize(pixels);
-            faces.append(rasterFace(font, pixels));
-        }
-    }
+    for (double pixels : FontconfigFonts::PixelSizes(family))
+        faces.append({RASTER_FONTTYPE, qRound(pixels), 0});
     return faces;
+}
+
+// Qt tells a family that several foundries make as "Family [Foundry]".
+QString withoutFoundry(const QString &listed)
+{
+    const qsizetype tag = listed.lastIndexOf(QStringLiteral(" ["));
+    return tag > 0 && listed.endsWith(QLatin1Char(']')) ? listed.left(tag) : listed;
 }
 } // namespace
 
-QStringList Families() { return QFontDatabase::families(); }
+QStringList Families()
+{
+    const QSet<QString> known = FontconfigFonts::FamilyKeys();
+    QStringList names;
+    for (const QString &listed : QFontDatabase::families()) {
+        const QString name = known.contains(listed.toCaseFolded()) ? listed : withoutFoundry(listed);
+        if (known.contains(name.toCaseFolded()) && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
+}
 
 bool IsFamily(const QString &name)
 {

@@ -22,14 +22,18 @@ namespace FontCatalogue {
 // The name that stands for the desktop's own user-interface font.
 inline const QString DefaultFontName = QStringLiteral("Default");
 
-// The installed families, in the font database's order.
+// The installed families in the font database's order, each once ignoring
+// case and by a name fontconfig knows: without the foundry tag Qt adds where
+// several foundries make one family, and without Qt's own stand-in names
+// ("Serif", "Sans Serif", "Monospace"), which name no face.
 QStringList Families();
 
 // True when name is an installed family (ignoring case); "Default" is not one.
 bool IsFamily(const QString &name);
 
 // The fonts of one family: a scalable family gives one TrueType face, a
-// bitmap family one raster face per style and pixel size, anything else none.
+// bitmap family one raster face per strike of each of its files, anything
+// else none.
 QList<FontFace> FacesOf(const QString &family);
 
 // The screen's vertical logical pixels per inch (96 without a screen).

@@ -1,7 +1,11 @@
 #include "platform/FontLists.h"
 #include "platform/FontCatalogue.h"
+#include "tests/platform/FontconfigTools.h"
 
 #include <QFontDatabase>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,12 +38,36 @@ TEST(FillFontSizes, BitmapFamilyGivesItsRoundedSizesAscendingOnce)
     if (FontCatalogue::IsFamily("Clean"))
         GTEST_SKIP() << "a system font named Clean would add its own sizes";
     ASSERT_EQ(FontCatalogue::ScreenPixelsPerInch(), 96);
+    QList<int> ids;
     for (const char *file : {"clR8x16", "clR6x13", "clR6x10", "clR7x14"}) {
         const QString path = QStringLiteral("/usr/share/fonts/X11/misc/%1.pcf.gz").arg(file);
-        ASSERT_GE(QFontDatabase::addApplicationFont(path), 0) << file;
+        ids.append(QFontDatabase::addApplicationFont(path));
+        ASSERT_GE(ids.last(), 0) << file;
     }
 
     EXPECT_EQ(FillFontSizes("Clean"), (QStringList {"8", "10", "12"}));
+    for (int id : ids)
+        QFontDatabase::removeApplicationFont(id);
+}
+
+// One bitmap file may hold strikes of many pixel sizes; every one counts.
+TEST(FillFontSizes, BitmapFileOfSeveralStrikesGivesEachStrikeItsSize)
+{
+    ASSERT_EQ(FontCatalogue::ScreenPixelsPerInch(), 96);
+    QSet<int> points;
+    for (const QString &line : FontconfigLines("fc-list", {"-f", "%{pixelsize}\\n", "Terminus"})) {
+        for (const QString &pixels : line.split(QLatin1Char(',')))
+            points.insert(int(std::nearbyint(pixels.toDouble() * 72 / 96)));
+    }
+    ASSERT_GT(points.size(), 1) << "scripts/setup.sh installs fonts-terminus-otb";
+    QList<int> ascending(points.begin(), points.end());
+    std::sort(ascending.begin(), ascending.end());
+    QStringList expected;
+    for (int size : ascending)
+        expected.append(QString::number(size));
+
+    EXPECT_EQ(FillFontSizes("Terminus").join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(FillFontSizes("terminus").join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
 TEST(FontSizesOf, RasterHeightsGiveEachDistinctRoundedSize)
@@ -203,11 +231,52 @@ TEST(GetAllFonts, HoldsEveryFamilyAndDefaultSortedIgnoringCaseOnce)
 {
     const QStringList fonts = GetAllFonts();
     EXPECT_TRUE(fonts.contains("Default"));
-    for (const QString &family : FontCatalogue::Families())
-        EXPECT_TRUE(fonts.contains(family, Qt::CaseInsensitive)) << family.toStdString();
+    // A face may carry several names ("DejaVu Sans,DejaVu Sans Condensed");
+    // the list shows it under one of them at least.
+    for (const QStringList &names : InstalledFamilies()) {
+        const bool listed = std::any_of(names.begin(), names.end(), [&](const QString &name) {
+            return fonts.contains(name, Qt::CaseInsensitive);
+        });
+        EXPECT_TRUE(listed) << names.join(',').toStdString();
+    }
     for (qsizetype i = 1; i < fonts.size(); ++i)
         EXPECT_LT(QString::compare(fonts[i - 1], fonts[i], Qt::CaseInsensitive), 0)
             << fonts[i - 1].toStdString() << " / " << fonts[i].toStdString();
+}
+
+// A reader that asks fontconfig for the name (Chromium, Writer) must get the
+// face the list shows, not a fallback: so no foundry tags, no names that
+// only stand for another family.
+TEST(GetAllFonts, EveryNameButDefaultIsAFamilyThatFontconfigResolvesToItself)
+{
+    for (const QString &name : GetAllFonts()) {
+        if (name == "Default")
+            continue;
+        EXPECT_TRUE(MatchedFamilies(name).contains(name, Qt::CaseInsensitive))
+            << name.toStdString() << " -> " << MatchedFamilies(name).join(',').toStdString();
+    }
+}
+
+// The URW fonts come as OpenType and as Type 1 files of different foundries.
+TEST(FontLists, FamilyOfSeveralFoundriesShowsOnceUnderItsOwnName)
+{
+    const struct {
+        QStringList fonts;
+        const char *family;
+    } cases[] = {
+        {GetAllFonts(), "C059"},
+        {GetAllFonts(), "Nimbus Sans"},
+        {GetAllFonts(), "Nimbus Mono PS"},
+        {GetFixedPitchFonts(), "Nimbus Mono PS"},
+    };
+    for (const auto &c : cases) {
+        const QStringList foundries = FontconfigLines("fc-list", {"-f", "%{foundry}\\n", c.family});
+        ASSERT_GE(QSet<QString>(foundries.begin(), foundries.end()).size(), 2)
+            << c.family << ": scripts/setup.sh installs fonts-urw-base35";
+        EXPECT_EQ(c.fonts.count(c.family), 1) << c.family << " in " << c.fonts.join(" | ").toStdString();
+        for (const QString &name : c.fonts)
+            EXPECT_FALSE(name.startsWith(QString(c.family) + " [")) << name.toStdString();
+    }
 }
 
 TEST(GetFixedPitchFonts, KeepsTheMonospacedFontsInTheOrderOfAllFonts)

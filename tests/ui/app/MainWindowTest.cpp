@@ -171,8 +171,10 @@ private slots:
     // a second run stores what the first one left.
     void storedValuesComeBackUnchangedAtClose()
     {
+        // A scalable font, so that its size list holds the stored size index.
+        const QString textArtFont = QString::number(GetAllFonts().indexOf("Liberation Sans"));
         const QStringList stored = {
-            "TextArt/FontName=2", "TextArt/FontSize=3", "TextArt/Italic=1", "TextArt/Bold=1",
+            "TextArt/FontName=" + textArtFont, "TextArt/FontSize=3", "TextArt/Italic=1", "TextArt/Bold=1",
             "TextArt/Effect=2", "TextArt/Constrain=0", "TextArt/Source=Hi there", "TextArt/ForeGround=#",
             "TextArt/BackGround=.", "TextArt/Joint=1", "TextArt/Hori=1", "TextArt/Verti=0",
             "FreeDraw/Width=40", "FreeDraw/Height=12", "FreeDraw/Pen=5",
