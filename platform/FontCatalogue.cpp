@@ -3,6 +3,7 @@
 #include "platform/FontconfigFonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +45,8 @@ QStringList Families()
     }
     return names;
 }
+
+QString DrawnFamily(const QString &name) { return withoutFoundry(QFontInfo(QFont(name)).family()); }
 
 bool IsFamily(const QString &name)
 {

@@ -28,6 +28,10 @@ inline const QString DefaultFontName = QStringLiteral("Default");
 // ("Serif", "Sans Serif", "Monospace"), which name no face.
 QStringList Families();
 
+// The family Qt draws for a name, as Families() names it: where the name is
+// only an alias ("Arial", "Helvetica"), the family that stands in for it.
+QString DrawnFamily(const QString &name);
+
 // True when name is an installed family (ignoring case); "Default" is not one.
 bool IsFamily(const QString &name);
 

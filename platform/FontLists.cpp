@@ -2,7 +2,6 @@
 
 #include "platform/FontCatalogue.h"
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -86,7 +85,7 @@ int FindDefaultFontIndex(const QString &fontName, const QStringList &items)
 {
     if (const auto index = indexOfMatch(fontName, items))
         return *index;
-    return FindItemIndex(QFontInfo(QFont(fontName)).family(), items);
+    return FindItemIndex(FontCatalogue::DrawnFamily(fontName), items);
 }
 
 QStringList FillFontSizes(const QString &fontName)

@@ -219,6 +219,17 @@ TEST(FindDefaultFontIndex, AliasOnlyNameFindsTheFamilyThatStandsInForIt)
     EXPECT_EQ(FindDefaultFontIndex("Courier New", {"DejaVu Sans Mono", "Liberation Mono"}), 1);
 }
 
+// The URW fonts stand in for the PostScript names, from several foundries.
+TEST(FindDefaultFontIndex, AliasFindsTheFamilyFontconfigPutsInForIt)
+{
+    const QStringList fonts = GetAllFonts();
+    for (const char *alias : {"Helvetica", "Times", "Courier", "Arial", "Courier New"}) {
+        const QString standIn = MatchedFamilies(alias).value(0);
+        ASSERT_TRUE(fonts.contains(standIn)) << alias << " -> " << standIn.toStdString();
+        EXPECT_EQ(FindDefaultFontIndex(alias, fonts), fonts.indexOf(standIn)) << alias;
+    }
+}
+
 TEST(FindDefaultFontIndex, NoItemAndNoStandInGivesZero)
 {
     EXPECT_EQ(FindDefaultFontIndex("Arial", {"Default", "DejaVu Sans"}), 0);
