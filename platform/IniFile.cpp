@@ -5,18 +5,9 @@
 #include "platform/IntegerText.h"
 #include "platform/WholeFileWriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
-std::optional<QByteArray> readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 // No write permission for anyone marks the file read-only, which must stop
 // root as well; permission checks alone let root replace it.
 bool isReadOnlyFile(const QFileInfo &info)
@@ -35,18 +26,12 @@ IniFile::IniFile(QString fileName) : mFileName(std::move(fileName)) {}
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
 {
-    const auto content = readAll(mFileName);
-    if (!content)
-        return def;
-    return FindIniValue(*content, section, key).value_or(def);
+    return FindIniValue(content(), section, key).value_or(def);
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int def) const
 {
-    const auto content = readAll(mFileName);
-    if (!content)
-        return def;
-    const auto text = FindIniValue(*content, section, key);
+    const auto text = FindIniValue(content(), section, key);
     if (!text)
         return def;
     return ReadInt32Text(*text).value_or(def);
@@ -59,18 +44,10 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool def) con
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    QByteArray content;
-    const QFileInfo existing(mFileName);
-    if (isReadOnlyFile(existing))
-        failWrite(mFileName);
-    if (existing.exists()) {
-        // A file we cannot read must not be replaced by what we know of it.
-        const auto old = readAll(mFileName);
-        if (!old)
-            failWrite(mFileName);
-        content = *old;
-    }
-    WriteWholeFile(existing.absoluteFilePath(), SetIniValue(content, section, key, value));
+    WriteBatch([&] {
+        mContent = SetIniValue(content(), section, key, value);
+        mPending.push_back({section, key, value});
+    });
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)
@@ -81,4 +58,52 @@ void IniFile::WriteInteger(const QString &section, const QString &key, int value
 void IniFile::WriteBool(const QString &section, const QString &key, bool value)
 {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// What the writes before an error did stays written, as when each write
+// replaced the file on its own.
+void IniFile::WriteBatch(const std::function<void()> &writes)
+{
+    ++mBatchDepth;
+    try {
+        writes();
+    } catch (...) {
+        if (--mBatchDepth == 0) {
+            try {
+                replaceFile();
+            } catch (const GlmError &) {
+            }
+        }
+        throw;
+    }
+    if (--mBatchDepth == 0)
+        replaceFile();
+}
+
+// The file as it is on disk now, with the pending writes made again on it
+// when another program changed it since it was read.
+const QByteArray &IniFile::content() const
+{
+    if (mFile.Refresh(mFileName)) {
+        mContent = mFile.bytes();
+        for (const PendingWrite &write : mPending)
+            mContent = SetIniValue(mContent, write.section, write.key, write.value);
+    }
+    return mContent;
+}
+
+void IniFile::replaceFile()
+{
+    if (mPending.empty())
+        return;
+    const QByteArray bytes = content();
+    const bool readable = mFile.state() != FileSnapshot::State::Unreadable;
+    mPending.clear();
+    // The next read looks at what the disk holds, replaced or not.
+    mFile.Forget();
+    const QFileInfo existing(mFileName);
+    // A file we cannot read must not be replaced by what we know of it.
+    if (isReadOnlyFile(existing) || !readable)
+        failWrite(mFileName);
+    WriteWholeFile(existing.absoluteFilePath(), bytes);
 }

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "platform/FileSnapshot.h"
+
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <vector>
 
 // A Windows INI file with the profile functions' rules: section and key names
 // case-blind, values trimmed and stripped of one pair of quotes, at most 2047
-// characters read back, writes creating or replacing in place. It keeps no
-// copy of the file, so every read sees the last write. UTF-8 on disk.
+// characters read back, writes creating or replacing in place. Every read
+// sees the last write: the file is read again whenever it has changed on
+// disk (which a look at its inode and times tells without opening it).
+// UTF-8 on disk.
 class IniFile {
 public:
     explicit IniFile(QString fileName);
@@ -22,6 +29,25 @@ public:
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value);
 
+    // Runs writes so that the file is replaced once, when they end, instead
+    // of once per key; reads inside see them at once. A failed replacement
+    // throws as a write does and leaves the file as it was. A batch inside a
+    // batch joins it.
+    void WriteBatch(const std::function<void()> &writes);
+
 private:
+    struct PendingWrite {
+        QString section;
+        QString key;
+        QString value;
+    };
+
+    const QByteArray &content() const;
+    void replaceFile();
+
     QString mFileName;
+    mutable FileSnapshot mFile;
+    mutable QByteArray mContent; // the file with the pending writes
+    std::vector<PendingWrite> mPending;
+    int mBatchDepth = 0;
 };

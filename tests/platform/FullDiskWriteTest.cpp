@@ -64,6 +64,16 @@ const std::vector<Writer> &writers()
              IniFile(path).WriteString("TextArt", "Source", QString(small ? 8000 : 40000, u'x'));
          },
          false},
+        {"settings batch", "ASCII.ini",
+         [](const QString &path, bool small) {
+             IniFile ini(path);
+             ini.WriteBatch([&] {
+                 for (const char *key : {"FontName", "FontSize", "Italic", "Bold", "Effect", "Constrain"})
+                     ini.WriteInteger("TextArt", key, 1);
+                 ini.WriteString("ConvertImage", "PageTitle", QString(small ? 8000 : 40000, u't'));
+             });
+         },
+         false},
         {"text", "art.txt", [](const QString &path, bool small) { WriteTextLines(linesOfSize(small ? 8000 : 40000), path); },
          false},
         {"bmp", "art.bmp", [](const QString &path, bool small) { WriteBmpFile(noisePicture(small ? 50 : 120), path); },
@@ -100,9 +110,9 @@ constexpr qint64 kRoom = 1024;
 // in the 16 KB a buffered writer holds back, so the failure comes at the end.
 TEST(FullDiskWrite, TheNewFilesAreLargerThanTheRoomLeft)
 {
-    QTemporaryDir dir;
     for (const Writer &writer : writers()) {
         for (const bool small : {true, false}) {
+            QTemporaryDir dir;
             const QString path = dir.filePath(writer.file);
             writer.write(path, small);
             const qint64 size = QFileInfo(path).size();

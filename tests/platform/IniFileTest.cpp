@@ -1,5 +1,6 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
+#include "tests/FolderEvents.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 class IniFileTest : public ::testing::Test {
@@ -295,4 +297,146 @@ TEST_F(IniFileTest, FileWithoutWritePermissionCannotBeWrittenByAnyone)
     EXPECT_EQ(message, "Unable to write to " + path());
     EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=OLD\n"));
 }
+// The 26 rows a start reads and a close writes, in their sections.
+const std::vector<std::pair<QString, QString>> &settingsRows()
+{
+    static const std::vector<std::pair<QString, QString>> rows = [] {
+        std::vector<std::pair<QString, QString>> all;
+        for (const char *key : {"FontName", "FontSize", "Italic", "Bold", "Effect", "Constrain", "Source",
+                                "ForeGround", "BackGround", "Joint", "Hori", "Verti"})
+            all.emplace_back("TextArt", key);
+        for (const char *key : {"Width", "Height", "Pen"})
+            all.emplace_back("FreeDraw", key);
+        for (const char *key : {"OutputFmt", "FontName", "FontSize", "Italic", "Bold", "LineHeight", "BGColor",
+                                "CharMode", "CustomChar", "Align", "PageTitle"})
+            all.emplace_back("ConvertImage", key);
+        return all;
+    }();
+    return rows;
+}
+
+QByteArray storedRows()
+{
+    QByteArray content;
+    QString section;
+    for (const auto &[name, key] : settingsRows()) {
+        if (name != section)
+            content += "[" + name.toUtf8() + "]\r\n";
+        section = name;
+        content += key.toUtf8() + "=7\r\n";
+    }
+    return content;
+}
+
+// The file's times come from a clock that moves in ticks of a few
+// milliseconds; a reading from an earlier tick can be trusted to be told
+// apart from a later change.
+void waitForTheNextClockTicks() { usleep(30000); }
+
+TEST_F(IniFileTest, AStartsReadsOpenTheFileOnce)
+{
+    store(storedRows());
+    waitForTheNextClockTicks();
+    FolderEvents events(mDir.path());
+    ASSERT_TRUE(events.usable());
+    IniFile ini(path());
+    for (const auto &[section, key] : settingsRows())
+        EXPECT_EQ(ini.ReadInteger(section, key, 0), 7) << key.toStdString();
+    const FolderEvents::Counts counts = events.Take("ASCII.ini");
+    EXPECT_EQ(counts.opens, 1);
+    EXPECT_EQ(counts.replacements, 0);
+}
+
+TEST_F(IniFileTest, ABatchOfWritesReplacesTheFileOnce)
+{
+    store(storedRows());
+    waitForTheNextClockTicks();
+    IniFile ini(path());
+    for (const auto &[section, key] : settingsRows())
+        ini.ReadInteger(section, key, 0);
+    FolderEvents events(mDir.path());
+    ASSERT_TRUE(events.usable());
+    ini.WriteBatch([&] {
+        for (const auto &[section, key] : settingsRows())
+            ini.WriteInteger(section, key, 8);
+    });
+    const FolderEvents::Counts counts = events.Take("ASCII.ini");
+    EXPECT_EQ(counts.opens, 0);
+    EXPECT_EQ(counts.temporaryOpens, 1);
+    EXPECT_EQ(counts.replacements, 1);
+    QByteArray expected = storedRows();
+    expected.replace("=7", "=8");
+    EXPECT_EQ(stored(), expected);
+}
+
+TEST_F(IniFileTest, ReadsInsideABatchSeeItsWritesBeforeTheFileIsReplaced)
+{
+    store("[TextArt]\nSource=OLD\n");
+    mIni.WriteBatch([&] {
+        mIni.WriteString("TextArt", "Source", "NEW");
+        EXPECT_EQ(mIni.ReadString("TextArt", "Source", ""), "NEW");
+        mIni.WriteBatch([&] { mIni.WriteInteger("FreeDraw", "Pen", 3); });
+        EXPECT_EQ(mIni.ReadInteger("FreeDraw", "Pen", 1), 3);
+        EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=OLD\n"));
+    });
+    EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=NEW\n[FreeDraw]\nPen=3\n"));
+}
+
+TEST_F(IniFileTest, AnErrorInsideABatchKeepsTheWritesBeforeIt)
+{
+    try {
+        mIni.WriteBatch([&] {
+            mIni.WriteString("TextArt", "Source", "NEW");
+            throw GlmError("stopped");
+        });
+        FAIL() << "no error";
+    } catch (const GlmError &error) {
+        EXPECT_EQ(error.message(), "stopped");
+    }
+    EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=NEW\n"));
+}
+
+// Another program's change, between the reading and the replacement, is
+// kept where the batch does not write over it.
+TEST_F(IniFileTest, AChangeByAnotherProgramIsSeenAndKept)
+{
+    store("[TextArt]\nSource=OLD\n");
+    waitForTheNextClockTicks();
+    EXPECT_EQ(mIni.ReadString("TextArt", "Source", ""), "OLD");
+    waitForTheNextClockTicks();
+    // Same size, same inode: only the file's times tell.
+    store("[TextArt]\nSource=NEW\n");
+    EXPECT_EQ(mIni.ReadString("TextArt", "Source", ""), "NEW");
+
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("Effect=2\n");
+    file.close();
+    mIni.WriteBatch([&] { mIni.WriteString("TextArt", "Source", "MINE"); });
+    EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=MINE\nEffect=2\n"));
+}
+
+// The file's times cannot tell a change in the same clock tick as the
+// reading; such a reading is not trusted. Repeated, so that most rounds
+// fall inside one tick.
+TEST_F(IniFileTest, AChangeRightAfterTheReadingIsSeen)
+{
+    for (int round = 0; round < 20; ++round) {
+        store("[TextArt]\nSource=AAA\n");
+        EXPECT_EQ(mIni.ReadString("TextArt", "Source", ""), "AAA") << round;
+        store("[TextArt]\nSource=BBB\n");
+        EXPECT_EQ(mIni.ReadString("TextArt", "Source", ""), "BBB") << round;
+    }
+}
+
+TEST_F(IniFileTest, AFileRemovedOrMadeAfterAReadIsSeen)
+{
+    store("[TextArt]\nSource=OLD\n");
+    EXPECT_EQ(mIni.ReadString("TextArt", "Source", "LOVE"), "OLD");
+    ASSERT_TRUE(QFile::remove(path()));
+    EXPECT_EQ(mIni.ReadString("TextArt", "Source", "LOVE"), "LOVE");
+    store("[TextArt]\nSource=BACK\n");
+    EXPECT_EQ(mIni.ReadString("TextArt", "Source", "LOVE"), "BACK");
+}
+
 } // namespace
