@@ -109,18 +109,21 @@ void TfrmMain::LoadSettings()
     mConvertPage->LoadSettings(*mIni);
 }
 
-// Same pages, same order as LoadSettings.
+// Same pages, same order as LoadSettings; the file is replaced once, with
+// every row, or not at all.
 void TfrmMain::FormClose()
 {
     if (!mIni)
         return;
-    mTextArt->SaveSettings(*mIni);
-    mFreeDraw->SaveSettings(*mIni);
-    mConvertPage->SaveSettings(*mIni);
+    mIni->WriteBatch([this] {
+        mTextArt->SaveSettings(*mIni);
+        mFreeDraw->SaveSettings(*mIni);
+        mConvertPage->SaveSettings(*mIni);
+    });
 }
 
 // A failed write is shown and the window closes all the same, so the user
-// can always end the program; what was written before the failure stays.
+// can always end the program; the file then stays as it was.
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     // A rendering lets window messages through once per row; closing under

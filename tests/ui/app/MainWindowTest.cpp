@@ -7,6 +7,8 @@
 #include "platform/ShellOpen.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/FolderEvents.h"
+#include "tests/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -430,6 +432,58 @@ private slots:
         QVERIFY(window->close());
         QCOMPARE(errorsShown(), QStringList {"Unable to write to " + file("ASCII.ini") + "."});
         QVERIFY(!window->isVisible());
+    }
+
+    // What the kernel reports of the file: one reading at the start, one
+    // replacement at the close, and no other opening of it.
+    void aStartReadsTheSettingsOnceAndACloseReplacesThemOnce()
+    {
+        openWindow()->close();
+        // The file's times must lie in an earlier clock tick than the reading.
+        QTest::qWait(30);
+        FolderEvents events(mDir->path());
+        QVERIFY(events.usable());
+        auto window = openWindow();
+        const FolderEvents::Counts start = events.Take("ASCII.ini");
+        QVERIFY(window->close());
+        const FolderEvents::Counts close = events.Take("ASCII.ini");
+        QCOMPARE(start.opens, 1);
+        QCOMPARE(start.temporaryOpens, 0);
+        QCOMPARE(start.replacements, 0);
+        QCOMPARE(close.opens, 0);
+        QCOMPARE(close.temporaryOpens, 1);
+        QCOMPARE(close.replacements, 1);
+        QCOMPARE(errorsShown(), QStringList());
+    }
+
+    void aFullDiskAtCloseKeepsTheSettingsWholeAndSaysSo()
+    {
+        for (const FullDiskKind kind : FullDisk::AvailableKinds()) {
+            FullDisk disk(kind);
+            QVERIFY(disk.usable());
+            QDir resources(QStringLiteral(GLYPHMILL_RESOURCES));
+            for (const QString &name : resources.entryList(QDir::Files))
+                QVERIFY(QFile::copy(resources.filePath(name), disk.filePath(name)));
+            SetAppPathForTesting(disk.path());
+            openWindow()->close();
+            const QStringList before = iniRows(disk.filePath("ASCII.ini"));
+            QCOMPARE(before.size(), 26);
+
+            auto window = openWindow();
+            // Rows before the one that does not fit change too.
+            control<QLineEdit>(window.get(), "EditSource")->setText("Changed");
+            control<QLineEdit>(window.get(), "EditPageTitle")->setText(QString(8000, u't'));
+            MessageBox::TakeShown();
+            const std::string shown = disk.RunWithRoom(1024, [&] {
+                window->close();
+                return errorsShown().join(u'|').toStdString();
+            });
+
+            QCOMPARE(QString::fromStdString(shown), "Unable to write to " + disk.filePath("ASCII.ini") + ".");
+            QCOMPARE(iniRows(disk.filePath("ASCII.ini")), before);
+            window.reset();
+            SetAppPathForTesting(mDir->path());
+        }
     }
 
     void closingIsRefusedWhileARenderingRuns()
