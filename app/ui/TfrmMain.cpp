@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/GuardedHandler.h"
 #include "platform/ui/MessageBox.h"
 #include "textart/ui/TextArtPage.h"
 #include "ui_TfrmMain.h"
@@ -132,13 +133,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    try {
-        FormClose();
-    } catch (const GlmError &error) {
-        MessageBox::ShowError(this, error.message());
-    } catch (const std::exception &error) {
-        MessageBox::ShowError(this, QString::fromUtf8(error.what()));
-    }
+    RunGuarded(this, [this] { FormClose(); });
     event->accept();
 }
 

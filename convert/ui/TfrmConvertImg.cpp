@@ -24,7 +24,7 @@
 #include "platform/TextFile.h"
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/GuardedHandler.h"
 #include "ui_TfrmConvertImg.h"
 
 #include <QAbstractButton>
@@ -123,9 +123,13 @@ TfrmConvertImg::TfrmConvertImg(QWidget *owner, IniFile *ini)
     ui->ImgDraw->lower();
     // Read-only, yet the keys move and select as in any text box.
     ui->ReRtf->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    connect(ui->BtnReCreate, &QAbstractButton::clicked, this, &TfrmConvertImg::ReCreate);
-    connect(ui->Button1, &QAbstractButton::clicked, this, &TfrmConvertImg::Button1Click);
-    connect(ui->BtnDesk, &QAbstractButton::clicked, this, &TfrmConvertImg::BtnDeskClick);
+    // These handlers can fail; their errors end in the error box, inside the slot.
+    const auto guarded = [this](void (TfrmConvertImg::*handler)()) {
+        return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui->BtnReCreate, &QAbstractButton::clicked, this, guarded(&TfrmConvertImg::ReCreate));
+    connect(ui->Button1, &QAbstractButton::clicked, this, guarded(&TfrmConvertImg::Button1Click));
+    connect(ui->BtnDesk, &QAbstractButton::clicked, this, guarded(&TfrmConvertImg::BtnDeskClick));
     connect(ui->BtnClose, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(ui->SBarCanvasLeft, &QScrollBar::valueChanged, this, &TfrmConvertImg::SBarCanvasLeftChange);
     connect(ui->SBarCanvasBottom, &QScrollBar::valueChanged, this, &TfrmConvertImg::SBarCanvasBottomChange);
@@ -155,11 +159,7 @@ void TfrmConvertImg::done(int result)
 {
     // A settings file that cannot be written must not keep the editor open:
     // the error is shown and the window closes all the same.
-    try {
-        FormClose();
-    } catch (const GlmError &error) {
-        MessageBox::ShowError(this, error.message());
-    }
+    RunGuarded(this, [this] { FormClose(); });
     QDialog::done(result);
 }
 

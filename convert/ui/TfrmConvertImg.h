@@ -50,13 +50,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    void ReCreate();
-    void Button1Click();
-    void BtnDeskClick();
     void SBarCanvasLeftChange();
     void SBarCanvasBottomChange();
 
 private:
+    // Run through RunGuarded: each may throw.
+    void ReCreate();
+    void Button1Click();
+    void BtnDeskClick();
     void FormCreate();
     void FormClose();
     void FormResize();

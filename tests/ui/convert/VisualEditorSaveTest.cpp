@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(FileDialog::LastRequest().fileName, fixture.saved("a.txt"));
     }
 
-    void writeErrorsLeaveTheHandler_data()
+    void writeErrorsShowInTheErrorBox_data()
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("filter");
@@ -248,15 +248,22 @@ private slots:
         QTest::newRow("text") << 3 << 1;
     }
 
-    void writeErrorsLeaveTheHandler()
+    // The error stays inside the handler: the error box names the file, and
+    // the next save of the same output works.
+    void writeErrorsShowInTheErrorBox()
     {
         QFETCH(int, format);
         QFETCH(int, filter);
         SaveFixture fixture {std::uint8_t(format)};
-        FileDialog::QueueAnswer({true, fixture.saved("missing/folder/out"), filter});
-        auto *button = fixture.editor.findChild<QPushButton *>("Button1");
-        QVERIFY_THROWS_EXCEPTION(GlmError, button->click());
+        SaveAs(fixture.editor, fixture.saved("missing/folder/out"), filter);
+        const auto boxes = MessageBox::TakeShown();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, MessageBox::Shown::Error);
+        QVERIFY2(boxes.first().text.contains(fixture.saved("missing/folder/out")), qPrintable(boxes.first().text));
         QVERIFY(QDir(fixture.saved({})).isEmpty());
+
+        SaveAs(fixture.editor, fixture.saved("again"), filter);
+        QCOMPARE(QDir(fixture.saved({})).entryList(QDir::Files).size(), 1);
     }
 
     void desktopGetsTheDrawingAsWallpaper()
@@ -295,10 +302,21 @@ private slots:
         qputenv("XDG_CURRENT_DESKTOP", "GNOME");
         SaveFixture fixture(1);
         const QString before = GSettingsValue("picture-uri");
+        const QString bitmap = fixture.folder.path("GLMDesktop.bmp");
         QDir(fixture.folder.dir.path()).mkdir(QStringLiteral("GLMDesktop.bmp"));
         auto *desk = fixture.editor.findChild<QPushButton *>("BtnDesk");
-        QVERIFY_THROWS_EXCEPTION(GlmError, desk->click());
+        desk->click();
+        const auto boxes = MessageBox::TakeShown();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, MessageBox::Shown::Error);
+        QVERIFY2(boxes.first().text.contains(bitmap), qPrintable(boxes.first().text));
         QCOMPARE(GSettingsValue("picture-uri"), before);
+
+        // The editor is still usable: with the way clear the wallpaper is set.
+        QVERIFY(QDir(fixture.folder.dir.path()).rmdir(QStringLiteral("GLMDesktop.bmp")));
+        desk->click();
+        QCOMPARE(QImageReader(bitmap).format(), QByteArray("bmp"));
+        QVERIFY(GSettingsValue("picture-uri").contains(QStringLiteral("GLMDesktop.bmp")));
     }
 };
 

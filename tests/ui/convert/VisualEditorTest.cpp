@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -244,6 +245,8 @@ private slots:
 
     void failingRecreateReleasesProgressAndButton()
     {
+        MessageBox::StartCapture();
+        const auto stopCapture = qScopeGuard([] { MessageBox::StopCapture(); });
         ProgramFolder folder;
         FakeConvertorPage page;
         const Bitmap24 picture = PictureOf(2, 2, QList<QRgb>(4, 0x00FF00));
@@ -253,11 +256,21 @@ private slots:
         QFile::remove(folder.path("Template.html"));
 
         auto *button = editor.findChild<QPushButton *>("BtnReCreate");
-        QVERIFY_THROWS_EXCEPTION(GlmError, button->click());
+        button->click();
+        const auto boxes = MessageBox::TakeShown();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, MessageBox::Shown::Error);
+        QVERIFY2(boxes.first().text.contains(QStringLiteral("Template.html")), qPrintable(boxes.first().text));
         QVERIFY(button->isEnabled());
         QVERIFY(frmProcessing.isNull());
         QVERIFY(editor.findChildren<TfrmProcessing *>().isEmpty());
         QVERIFY(QDir(folder.path("Output")).isEmpty());
+
+        // With the template back the same editor re-creates its page.
+        QVERIFY(QFile::copy(QStringLiteral(GLYPHMILL_RESOURCES "/Template.html"), folder.path("Template.html")));
+        button->click();
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        QCOMPARE(QDir(folder.path("Output")).entryList({"*.html"}, QDir::Files).size(), 1);
     }
 
     void progressWindowShowsOnlyWhileRendering()
