@@ -4,7 +4,6 @@
 #include "app/ui/TfrmAbout.h"
 #include "convert/OutputFolder.h"
 #include "convert/ui/ImageConvertorPage.h"
-#include "convert/ui/TfrmProcessing.h"
 #include "freedraw/ui/FreeDrawPage.h"
 #include "platform/AppPath.h"
 #include "platform/GlmError.h"
@@ -129,7 +128,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 {
     // A rendering lets window messages through once per row; closing under
     // it would pull the pages from under the editor it renders for.
-    if (frmProcessing) {
+    if (mConvertPage->IsRendering()) {
         event->ignore();
         return;
     }

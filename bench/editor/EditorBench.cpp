@@ -132,8 +132,9 @@ int main(int argc, char **argv)
     QTimer builtWatch;
     builtWatch.setInterval(1);
     QObject::connect(&builtWatch, &QTimer::timeout, [&] {
-        if (built < 0 && frmProcessing) {
-            auto *bar = frmProcessing->findChild<QProgressBar *>();
+        auto *progress = editor.findChild<TfrmProcessing *>();
+        if (built < 0 && progress) {
+            auto *bar = progress->findChild<QProgressBar *>();
             if (bar && bar->maximum() > 0 && bar->value() == bar->maximum())
                 built = clock.elapsed();
         }

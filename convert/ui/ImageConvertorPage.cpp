@@ -95,6 +95,8 @@ ImageConvertorPage::~ImageConvertorPage() = default;
 
 void ImageConvertorPage::SetIniFile(IniFile *ini) { mIni = ini; }
 
+bool ImageConvertorPage::IsRendering() const { return mEditor && mEditor->IsRendering(); }
+
 void ImageConvertorPage::SetEditorRunnerForTesting(EditorRunner runner)
 {
     mEditorRunner = std::move(runner);
@@ -367,6 +369,7 @@ void ImageConvertorPage::RunVisualEditor(const rImgInfo &info)
     if (mEditorRunner)
         return mEditorRunner(info);
     auto editor = std::make_unique<TfrmConvertImg>(window(), mIni);
+    mEditor = editor.get();
     editor->SetMainOptions(Options(), ComboItems(ui->CBImgFontName), ComboItems(ui->CBImgFontSize));
     connect(editor.get(), &TfrmConvertImg::MainOptionsChanged, this, &ImageConvertorPage::TakeEditorChoices);
     editor->CreateArt(info);

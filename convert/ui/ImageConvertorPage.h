@@ -4,11 +4,13 @@
 #include "convert/rImgInfo.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 class IniFile;
+class TfrmConvertImg;
 class QButtonGroup;
 namespace Ui { class ImageConvertorPage; }
 
@@ -35,6 +37,10 @@ public:
     // "Rtf", "Bmp". An unknown name chooses nothing.
     void SetOutputFmt(const QString &name);
     QString GetOutputFmt() const;
+
+    // True while the Visual Editor of a conversion renders; it lets window
+    // events through once per row.
+    bool IsRendering() const;
 
     // The background colour, as PanelColor and the swatch show it.
     TColor BGColor() const { return mBGColor; }
@@ -79,5 +85,6 @@ private:
     TColor mBGColor = 0;
     QColor mColorSelecter = Qt::black;    // the colour dialog's own, last confirmed
     bool mConverting = false;
+    QPointer<TfrmConvertImg> mEditor;     // the conversion's Visual Editor, while it lives
     EditorRunner mEditorRunner;
 };

@@ -340,7 +340,6 @@ void TfrmConvertImg::SetOutputFont()
 void TfrmConvertImg::ShowProgress(int rows)
 {
     mProcessing = new TfrmProcessing(this);
-    frmProcessing = mProcessing;
     mProcessing->show();
     mProcessing->CentreOn(parentWidget());
     mProcessing->SetProgressMax(rows);
@@ -348,16 +347,14 @@ void TfrmConvertImg::ShowProgress(int rows)
 
 void TfrmConvertImg::ReleaseProgress()
 {
-    if (frmProcessing == mProcessing)
-        frmProcessing = nullptr;
     delete mProcessing.data();
 }
 
 void TfrmConvertImg::ProgressStep()
 {
     QCoreApplication::processEvents();
-    if (frmProcessing)
-        frmProcessing->StepProgress();
+    if (mProcessing)
+        mProcessing->StepProgress();
 }
 
 void TfrmConvertImg::ShowHtmlOutput(const Bitmap24 &picture)
@@ -375,9 +372,9 @@ void TfrmConvertImg::LoadHtmlPage(const QString &page)
     QWebEngineView *view = ui->WBShowHtml;
     view->hide();
     QEventLoop loading;
-    const QMetaObject::Connection progress = connect(view, &QWebEngineView::loadProgress, this, [](int percent) {
-        if (frmProcessing)
-            frmProcessing->ShowLoadProgress(percent);
+    const QMetaObject::Connection progress = connect(view, &QWebEngineView::loadProgress, this, [this](int percent) {
+        if (mProcessing)
+            mProcessing->ShowLoadProgress(percent);
     });
     const QMetaObject::Connection finished = connect(view, &QWebEngineView::loadFinished, &loading, &QEventLoop::quit);
     const QMetaObject::Connection ended =

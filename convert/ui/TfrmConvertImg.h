@@ -34,6 +34,9 @@ public:
     // that finished.
     const ConvertOptions &MainOptions() const { return mMainOptions; }
 
+    // From the start of a rendering until its progress window is released.
+    bool IsRendering() const { return !mProcessing.isNull(); }
+
     // Copies the record (the picture stays the caller's), renders the first
     // output while the window is hidden. Throws GlmError on failure.
     void CreateArt(const rImgInfo &info);

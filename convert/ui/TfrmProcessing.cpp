@@ -4,8 +4,6 @@
 
 #include <QCloseEvent>
 
-QPointer<TfrmProcessing> frmProcessing;
-
 TfrmProcessing::TfrmProcessing(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowStaysOnTopHint),

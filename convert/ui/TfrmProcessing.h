@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <memory>
 
 namespace Ui { class TfrmProcessing; }
@@ -35,7 +34,3 @@ private:
 
     std::unique_ptr<Ui::TfrmProcessing> ui;
 };
-
-// The progress window of the rendering that runs, if any. There is only one,
-// so at most one rendering runs at a time.
-extern QPointer<TfrmProcessing> frmProcessing;

@@ -1,5 +1,6 @@
 #include "app/ui/GlmApplication.h"
 #include "app/ui/TfrmMain.h"
+#include "convert/ui/ImageConvertorPage.h"
 #include "convert/ui/TfrmProcessing.h"
 #include "platform/AppPath.h"
 #include "platform/FontLists.h"
@@ -15,6 +16,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -22,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 const QStringList AllSteps = {"ImgBtn4", "IniFile", "TextArtFontList", "ImageFontList",
@@ -486,23 +490,54 @@ private slots:
         }
     }
 
+    // The first rendering lets window events through once per row; a close
+    // of the main window meanwhile is refused, and allowed once it ended.
     void closingIsRefusedWhileARenderingRuns()
     {
         auto window = openWindow();
-        auto progress = std::make_unique<TfrmProcessing>(window.get());
-        frmProcessing = progress.get();
-        QVERIFY(!window->close());
-        QVERIFY(window->isVisible());
-        QVERIFY(!QFile::exists(file("ASCII.ini")));
+        MessageBox::TakeShown();
+        QWidget *page = window->ConvertPage();
+        control<QRadioButton>(page, "RBImgAscii")->setChecked(true);
+        QImage tall(2, 150, QImage::Format_RGB888);
+        tall.fill(Qt::gray);
+        QVERIFY(tall.save(file("tall.bmp"), "BMP"));
+        control<QLineEdit>(page, "EditImagePath")->setText(file("tall.bmp"));
+        int tries = 0;
+        int refused = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                editor->reject();
+                return;
+            }
+            if (!window->findChild<TfrmProcessing *>())
+                return;
+            ++tries;
+            if (!window->close() && window->isVisible())
+                ++refused;
+        });
+        watch.start();
+        QTest::mouseClick(control<QPushButton>(page, "BtnStartConvert"), Qt::LeftButton);
+        watch.stop();
+        QVERIFY(tries > 0);
+        QCOMPARE(refused, tries);
+        // Only the editor's own row has been written, not the pages' settings.
+        QCOMPARE(iniRows(file("ASCII.ini")), QStringList {"ConvertImage/WindowMax=0"});
+        QVERIFY(MessageBox::TakeShown().isEmpty());
 
-        progress.reset();
         QVERIFY(window->close());
-        QVERIFY(QFile::exists(file("ASCII.ini")));
+        QVERIFY(iniRows(file("ASCII.ini")).contains("TextArt/Source=LOVE"));
     }
 };
 
 int main(int argc, char *argv[])
 {
+    // The Visual Editor holds a web view: WebEngine refuses to start as root
+    // with its sandbox on and needs shared GL contexts before the application.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GlmApplication app(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -97,7 +97,7 @@ private slots:
         const Bitmap24 picture = PictureOf(1, 1, {0x000000});
         TfrmConvertImg editor(nullptr, folder.ini.get());
         QVERIFY_THROWS_EXCEPTION(GlmError, editor.CreateArt(RecordFor(0, picture)));
-        QVERIFY(frmProcessing.isNull());
+        QVERIFY(!editor.IsRendering());
         QVERIFY(editor.findChildren<TfrmProcessing *>().isEmpty());
         QVERIFY(QDir(folder.path("Output")).isEmpty());
     }
@@ -139,7 +139,7 @@ private slots:
         }
         QCOMPARE(picture.size(), QSize(4, 2));
         QVERIFY(editor.findChild<QPushButton *>("BtnReCreate")->isEnabled());
-        QVERIFY(frmProcessing.isNull());
+        QVERIFY(!editor.IsRendering());
     }
 
     void recreateHandsThePanelsChoicesBack()
@@ -240,7 +240,7 @@ private slots:
         editor.CreateArt(RecordFor(7, picture));
         QVERIFY(QDir(folder.path("Output")).isEmpty());
         QCOMPARE(editor.findChild<QStackedWidget *>("PageControlMain")->currentIndex(), 0);
-        QVERIFY(frmProcessing.isNull());
+        QVERIFY(!editor.IsRendering());
     }
 
     void failingRecreateReleasesProgressAndButton()
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(boxes.first().kind, MessageBox::Shown::Error);
         QVERIFY2(boxes.first().text.contains(QStringLiteral("Template.html")), qPrintable(boxes.first().text));
         QVERIFY(button->isEnabled());
-        QVERIFY(frmProcessing.isNull());
+        QVERIFY(!editor.IsRendering());
         QVERIFY(editor.findChildren<TfrmProcessing *>().isEmpty());
         QVERIFY(QDir(folder.path("Output")).isEmpty());
 
@@ -284,12 +284,12 @@ private slots:
         QTimer watch;
         watch.setInterval(0);
         connect(&watch, &QTimer::timeout, [&] {
-            if (frmProcessing)
-                labels.append(frmProcessing->findChild<QLabel *>("Label1")->text());
+            if (auto *progress = editor.findChild<TfrmProcessing *>())
+                labels.append(progress->findChild<QLabel *>("Label1")->text());
         });
         watch.start();
         editor.CreateArt(RecordFor(0, picture));
-        QVERIFY(frmProcessing.isNull());
+        QVERIFY(!editor.IsRendering());
         QVERIFY(!labels.isEmpty());
         QCOMPARE(labels.first(), QStringLiteral("Processing..."));
         QVERIFY(labels.contains(QStringLiteral("33% Done...")));
