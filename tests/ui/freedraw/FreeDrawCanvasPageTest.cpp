@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/FullDisk.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -77,6 +78,7 @@ private slots:
     void saveWritesCrLfLines();
     void saveCancelledWritesNothing();
     void saveFailureIsShown();
+    void saveOnAFullDiskKeepsTheOldFileAndSaysSo();
     void beforeSizingStrokesChangeTheCanvasOnly();
 
 private:
@@ -434,6 +436,37 @@ void FreeDrawCanvasPageTest::saveFailureIsShown()
     QCOMPARE(shown.at(0).kind, MessageBox::Shown::Error);
     QCOMPARE(shown.at(0).text, QStringLiteral("Unable to write to ") + path + '.');
     QCOMPARE(Lines(), FreeDrawBlankLines(60, 20));
+}
+
+void FreeDrawCanvasPageTest::saveOnAFullDiskKeepsTheOldFileAndSaysSo()
+{
+    // 60 lines of 102 bytes: more than a full disk's last block holds.
+    SetUpDowns(100, 60);
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnResizeCanvas")), Qt::LeftButton);
+    QCOMPARE(Lines().size(), 60);
+    const QByteArray old = QByteArray("an earlier drawing\r\n").repeated(20);
+    for (const FullDiskKind kind : FullDisk::AvailableKinds()) {
+        FullDisk disk(kind);
+        QVERIFY(disk.usable());
+        const QString path = disk.filePath(QStringLiteral("art.txt"));
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        QCOMPARE(earlier.write(old), old.size());
+        earlier.close();
+
+        const std::string shown = disk.RunWithRoom(1024, [&] {
+            FileDialog::QueueAnswer({true, path, 1});
+            page->findChild<QAction *>(QStringLiteral("MISaveAs"))->trigger();
+            QStringList texts;
+            for (const auto &message : MessageBox::TakeShown())
+                texts.append(message.text);
+            return texts.join(u'|').toStdString();
+        });
+
+        QCOMPARE(QString::fromStdString(shown), QStringLiteral("Unable to write to ") + path + '.');
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QVERIFY(earlier.readAll() == old);
+    }
 }
 
 // Start-up stopped after choosing the pen: the designed image, no grid, no text.
