@@ -35,6 +35,17 @@ QByteArray TinyImageOnHugeScreen()
     return QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes);
 }
 
+// The same screen and an image as large, cut before its pixels: refused,
+// and at no cost of the screen.
+QByteArray HugeImageCutBeforePixels()
+{
+    QByteArray file = TinyImageOnHugeScreen().left(19 + 10 + 1);
+    auto *image = reinterpret_cast<uchar *>(file.data()) + 19;
+    qToLittleEndian<quint16>(16384, image + 5);
+    qToLittleEndian<quint16>(16384, image + 7);
+    return file;
+}
+
 // A 16384 x 16384 run-length bitmap that ends at once: 64 bytes.
 QByteArray RunLengthEndOnly()
 {
@@ -113,11 +124,17 @@ Peak PeakWhileReading(const std::function<Bitmap24()> &reader)
     return peak;
 }
 
-void Report(benchmark::State &state, const std::function<Bitmap24()> &reader)
+void Report(benchmark::State &state, const std::function<Bitmap24()> &reader, bool refused = false)
 {
     Peak peak;
     for (auto _ : state)
         peak = PeakWhileReading(reader);
+    if (refused) {
+        state.counters["peak_MiB"] = peak.peakMiB;
+        if (peak.pictureMiB >= 0)
+            state.SkipWithError("the file was not refused");
+        return;
+    }
     if (peak.pictureMiB < 0) {
         state.SkipWithError("the picture was not read");
         return;
@@ -133,6 +150,13 @@ void BM_PeakGifHugeScreen(benchmark::State &state)
     Report(state, [&] { return ReadGifData(bytes, "screen.gif"); });
 }
 BENCHMARK(BM_PeakGifHugeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakGifCutBeforePixels(benchmark::State &state)
+{
+    const QByteArray bytes = HugeImageCutBeforePixels();
+    Report(state, [&] { return ReadGifData(bytes, "cut.gif"); }, true);
+}
+BENCHMARK(BM_PeakGifCutBeforePixels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_PeakBmpRunLengthEndOnly(benchmark::State &state)
 {

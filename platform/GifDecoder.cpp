@@ -18,9 +18,7 @@ Bitmap24 GifDecoder::decode()
         throw PictureReadError(mName, PictureReason::Empty);
     open();
     findFirstImage();
-    Bitmap24 screen = newScreen();
-    readImageRows(screen);
-    return screen;
+    return readImageRows();
 }
 
 int GifDecoder::readBytes(GifFileType *gif, GifByteType *into, int count)
@@ -144,11 +142,14 @@ Bitmap24 GifDecoder::newScreen() const
 }
 
 // Each row goes onto the screen as it arrives: no copy of the whole image.
-void GifDecoder::readImageRows(Bitmap24 &screen)
+// The screen is made once the first row has been read, so a file cut
+// before its pixels fails before the memory its header claims is taken.
+Bitmap24 GifDecoder::readImageRows()
 {
     const int width = mGif->Image.Width;
     const int colours = colourMap().ColorCount;
     mLine.resize(size_t(width));
+    Bitmap24 screen;
     for (const int y : rowOrder()) {
         if (DGifGetLine(mGif, mLine.data(), width) == GIF_ERROR)
             fail(mGif->Error);
@@ -156,8 +157,11 @@ void GifDecoder::readImageRows(Bitmap24 &screen)
             if (index >= colours && index != mTransparent)
                 throw PictureReadError(mName, PictureReason::IndexOutsidePalette);
         }
+        if (screen.isNull())
+            screen = newScreen();
         putRow(mLine.data(), mGif->Image.Top + y, screen);
     }
+    return screen;
 }
 
 void GifDecoder::putRow(const GifPixelType *line, int y, Bitmap24 &screen) const

@@ -31,7 +31,7 @@ private:
     std::vector<int> rowOrder() const;
     GifColorType background() const;
     Bitmap24 newScreen() const;
-    void readImageRows(Bitmap24 &screen);
+    Bitmap24 readImageRows();
     void putRow(const GifPixelType *line, int y, Bitmap24 &screen) const;
 
     const QByteArray &mData;
