@@ -13,6 +13,7 @@ packages=(
   unrtf clang libclang-rt-14-dev
   gsettings-desktop-schemas libglib2.0-bin
   libfontconfig-dev libreoffice-writer-nogui poppler-utils xchm
+  xvfb xauth twm
   fonts-urw-base35 fonts-terminus-otb
 )
 
