@@ -58,6 +58,10 @@ void TextArtPage::SetUpControls()
     mForeLimit = new TypingLimit(ui->EditFor, 1);
     mBackLimit = new TypingLimit(ui->EditBack, 1);
     // One exclusive group whose exclusivity SetChecked lifts to clear a button.
+    // "Add to existing" stands in the place of the direction group's caption:
+    // the group's frame leaves a gap for it, so it stands on the page itself.
+    ui->GroupBox1->setMask(QRegion(ui->GroupBox1->rect())
+                           - ui->CBJoint->geometry().translated(-ui->GroupBox1->pos()));
     mDirection = new QButtonGroup(this);
     mDirection->addButton(ui->RBH);
     mDirection->addButton(ui->RBV);

@@ -158,6 +158,7 @@ private slots:
     void typingLimitCountsCharacters();
     void tabLeavesTheOutputBox();
     void outputKeepsNoBreakSpaces();
+    void addToExistingStandsOnThePageColour();
     void shiftEnterBreaksTheLineEverywhere_data();
     void shiftEnterBreaksTheLineEverywhere();
     void settingsRoundTripThroughAFreshPage();
@@ -788,6 +789,36 @@ void TextArtPageTest::jointLoadEnablesTheDirections()
     win.page->LoadSettings(off);
     QVERIFY(!win.radio("RBH")->isEnabled());
     QVERIFY(!win.radio("RBV")->isEnabled());
+}
+
+// The check box stands on the top edge of the direction group in the place
+// of a caption: on the page's own colour, the frame line hidden behind it.
+void TextArtPageTest::addToExistingStandsOnThePageColour()
+{
+    Window win;
+    const QImage shot = win.tabs.grab().toImage();
+    QCheckBox *joint = win.check("CBJoint");
+    const QRect box(joint->mapTo(&win.tabs, QPoint(0, 0)), joint->size());
+    const QGroupBox *group = win.get<QGroupBox>("GroupBox1");
+    QVERIFY(QRect(group->mapTo(&win.tabs, QPoint(0, 0)), group->size()).intersects(box));
+    const QColor page = shot.pixelColor(box.center().x(), box.top() - 3);   // nothing stands there
+
+    // A plain check box of the same caption drawn on magenta: what stays
+    // magenta is background, neither indicator nor caption.
+    QCheckBox probe(joint->text());
+    probe.setFont(joint->font());
+    probe.resize(joint->size());
+    QImage drawn(box.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    probe.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    int background = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) == QColor(Qt::magenta)) {
+                ++background;
+                QCOMPARE(shot.pixelColor(box.topLeft() + QPoint(x, y)), page);
+            }
+    QVERIFY(background > box.width() * box.height() / 2);
 }
 
 void TextArtPageTest::shiftEnterBreaksTheLineEverywhere_data()
