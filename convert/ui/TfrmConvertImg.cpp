@@ -211,7 +211,10 @@ void TfrmConvertImg::ShowPreview()
 void TfrmConvertImg::SelectOutputPage()
 {
     QWidget *const pages[] = {ui->TsHtml, ui->TsImage, ui->TsRtf, ui->TSText};
-    ui->PageControlMain->setCurrentWidget(pages[static_cast<std::size_t>(FImgInfo.OutputFmt)]);
+    // A code of no format (a record filled by hand) leaves the page shown.
+    const auto page = static_cast<std::size_t>(FImgInfo.OutputFmt);
+    if (page < std::size(pages))
+        ui->PageControlMain->setCurrentWidget(pages[page]);
     // Hidden still: give the page its size now, before the first drawing is
     // measured against it.
     ui->PageControlMain->layout()->invalidate();
