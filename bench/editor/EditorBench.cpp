@@ -165,6 +165,13 @@ int main(int argc, char **argv)
                 qPrintable(format), picture.width(), picture.height(), static_cast<long long>(shown),
                 static_cast<long long>(built), static_cast<long long>(loop.Longest()), static_cast<long long>(loop.LongestEnd()), VmHwmKb());
     std::fflush(stdout);
+    // The page file for a peer to load the same bytes.
+    const QString keep = qEnvironmentVariable("KEEP_PAGE_IN");
+    if (!keep.isEmpty()) {
+        const QDir output(folder.filePath("Output"));
+        for (const QString &name : output.entryList({"*.html"}, QDir::Files))
+            QFile::copy(output.filePath(name), QDir(keep).filePath(name));
+    }
     SetAppPathForTesting(QString());
     return 0;
 }

@@ -50,6 +50,32 @@ private slots:
         QCOMPARE(window.findChild<QLabel *>("Label1")->text(), QStringLiteral("100% Done..."));
     }
 
+    void afterTheRowsFollowsTheLoad_data()
+    {
+        QTest::addColumn<QList<int>>("percents");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("load begins") << QList<int> {0} << 0 << "0% Done...";
+        QTest::newRow("load under way") << QList<int> {10, 37} << 37 << "37% Done...";
+        QTest::newRow("load ends") << QList<int> {50, 100} << 100 << "100% Done...";
+        QTest::newRow("out of range held") << QList<int> {150} << 100 << "100% Done...";
+    }
+
+    void afterTheRowsFollowsTheLoad()
+    {
+        QFETCH(QList<int>, percents);
+        QFETCH(int, bar);
+        QFETCH(QString, label);
+        TfrmProcessing window(nullptr);
+        window.SetProgressMax(3);
+        for (int i = 0; i < 3; ++i)
+            window.StepProgress();
+        for (int percent : percents)
+            window.ShowLoadProgress(percent);
+        QCOMPARE(window.findChild<QProgressBar *>("PBImg")->value(), bar);
+        QCOMPARE(window.findChild<QLabel *>("Label1")->text(), label);
+    }
+
     void stepWithoutRowsDoesNotDivideByZero()
     {
         TfrmProcessing window(nullptr);

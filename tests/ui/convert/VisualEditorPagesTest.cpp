@@ -1,10 +1,15 @@
 #include "EditorFixture.h"
 
 #include "convert/ui/TfrmConvertImg.h"
+#include "convert/ui/TfrmProcessing.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -249,6 +254,71 @@ private slots:
         QCOMPARE(rtf->verticalScrollBar()->value(), 0);
         QTest::keyClick(rtf, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(BottomRow(rtf), height - 1);
+    }
+
+    // The page is shown whole: while it loads the view stays hidden and the
+    // progress window stays up, following the load to its end.
+    void htmlPageLoadsBehindTheProgressWindow_data()
+    {
+        QTest::addColumn<bool>("recreate");
+        QTest::newRow("first rendering") << false;
+        QTest::newRow("re-creation in the open window") << true;
+    }
+
+    void htmlPageLoadsBehindTheProgressWindow()
+    {
+        QFETCH(bool, recreate);
+        ProgramFolder folder;
+        FakeConvertorPage convertor;
+        const Bitmap24 picture = PictureOf(3, 2, QList<QRgb>(6, 0x00FF00));
+        EditorOnPage editor(convertor, folder.ini.get());
+        auto *view = editor.findChild<QWebEngineView *>("WBShowHtml");
+        struct Seen {
+            bool progressUp = false;
+            bool viewHidden = false;
+            QString label;
+        };
+        QList<Seen> progress;
+        Seen finished;
+        int loads = 0;
+        const auto look = [&] {
+            auto *processing = editor.findChild<TfrmProcessing *>();
+            Seen seen {processing != nullptr, view->isHidden(), QString()};
+            if (processing)
+                seen.label = processing->findChild<QLabel *>("Label1")->text();
+            return seen;
+        };
+        const auto watch = [&] {
+            progress.clear();
+            connect(view, &QWebEngineView::loadProgress, &editor, [&] { progress.append(look()); });
+            connect(view, &QWebEngineView::loadFinished, &editor, [&] {
+                finished = look();
+                ++loads;
+            });
+        };
+        if (recreate) {
+            editor.CreateArt(RecordFor(0, picture));
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            QTRY_COMPARE_WITH_TIMEOUT(view->page()->url().isEmpty(), false, 60000);
+            watch();
+            editor.findChild<QPushButton *>("BtnReCreate")->click();
+        } else {
+            watch();
+            editor.CreateArt(RecordFor(0, picture));
+        }
+        // The rendering returns with the page whole.
+        QCOMPARE(loads, 1);
+        QVERIFY(!progress.isEmpty());
+        for (const Seen &seen : progress) {
+            QVERIFY(seen.progressUp);
+            QVERIFY(seen.viewHidden);
+        }
+        QVERIFY(finished.progressUp);
+        QCOMPARE(finished.label, QStringLiteral("100% Done..."));
+        QVERIFY(!editor.IsRendering());
+        QVERIFY(editor.findChildren<TfrmProcessing *>().isEmpty());
+        QVERIFY(!view->isHidden());
     }
 
     // A drawing larger than the page on a red background: red seen in the
