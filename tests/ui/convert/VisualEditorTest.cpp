@@ -4,6 +4,7 @@
 #include "convert/ui/TfrmProcessing.h"
 #include "platform/GlmError.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/FolderEvents.h"
 #include "tests/ui/InputFocus.h"
 
 #include <QLabel>
@@ -315,6 +316,29 @@ private slots:
         QCOMPARE(folder.ini->ReadBool("ConvertImage", "WindowMax", true), false);
         TfrmConvertImg third(nullptr, folder.ini.get());
         QVERIFY(!(third.windowState() & Qt::WindowMaximized));
+    }
+
+    // The program's settings are held from the start: the editor's key is
+    // read from them, and its closing replaces the file once.
+    void editorReadsItsKeyWithoutOpeningTheFileAndReplacesItOnce()
+    {
+        ProgramFolder folder;
+        folder.ini->WriteBool("ConvertImage", "WindowMax", false);
+        // The file's times must lie in an earlier clock tick than the reading.
+        QTest::qWait(30);
+        QCOMPARE(folder.ini->ReadInteger("ConvertImage", "FontSize", 8), 8);
+        FolderEvents events(folder.dir.path());
+        QVERIFY(events.usable());
+        {
+            TfrmConvertImg editor(nullptr, folder.ini.get());
+            editor.showMaximized();
+            editor.reject();
+        }
+        const FolderEvents::Counts counts = events.Take("ASCII.ini");
+        QCOMPARE(counts.opens, 0);
+        QCOMPARE(counts.temporaryOpens, 1);
+        QCOMPARE(counts.replacements, 1);
+        QCOMPARE(IniFile(folder.path("ASCII.ini")).ReadBool("ConvertImage", "WindowMax", false), true);
     }
 
     void unwritableSettingsStillClose()
