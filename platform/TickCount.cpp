@@ -1,12 +1,15 @@
 #include "platform/TickCount.h"
 
-#include <ctime>
-
 std::uint32_t GetTickCount()
 {
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u
-        + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    return TickCountAt(now);
+}
+
+std::uint32_t TickCountAt(const timespec &clock)
+{
+    const auto ms = static_cast<std::uint64_t>(clock.tv_sec) * 1000u
+        + static_cast<std::uint64_t>(clock.tv_nsec) / 1000000u;
     return static_cast<std::uint32_t>(ms);
 }
