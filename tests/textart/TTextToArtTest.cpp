@@ -175,6 +175,33 @@ TEST_F(TextToArt, FollowDrawsTheFirst255Letters)
     EXPECT_FALSE(longer.join(QString()).contains('Z'));
 }
 
+// Letters after the 255th would ink with wrapped indexes as earlier letters
+// and widen the rows; wide ones make that plain to see.
+TEST_F(TextToArt, FollowLeavesOutEveryLetterAfterThe255th)
+{
+    const QStringList drawn = Render(Info(QString(255, 'l'), EffectFollow));
+    for (const char *extra : {"W", "WW", "WWWWWWWW"}) {
+        const QStringList longer = Render(Info(QString(255, 'l') + extra, EffectFollow));
+        EXPECT_EQ(longer, drawn) << extra;
+        EXPECT_FALSE(longer.join(QString()).contains('W')) << extra;
+    }
+}
+
+// A leading blank is part of the word: its advance stays as blank columns.
+TEST_F(TextToArt, LeadingBlankKeepsItsColumns)
+{
+    QFont font(LiberationSans());
+    font.setPixelSize(11);
+    const int blank = qRound(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+    ASSERT_GT(blank, 0);
+    for (const std::uint8_t effect : {EffectStriking, EffectFollow}) {
+        QStringList shifted = Render(Info("Hi", effect));
+        for (QString &row : shifted)
+            row.prepend(QString(blank, ' '));
+        EXPECT_EQ(Joined(Render(Info(" Hi", effect))), Joined(shifted)) << int(effect);
+    }
+}
+
 TEST_F(TextToArt, OtherEffectsDrawTheWholeLongWord)
 {
     const QStringList rows = Render(Info(QString(255, 'l') + "lll", EffectStriking));
