@@ -12,7 +12,13 @@
 #include "platform/ui/MessageBox.h"
 #include "tests/FullDisk.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -43,6 +49,21 @@ QImage GridPicture(int w, int h)
 }
 
 // True when any pixel inside the cell's character box differs from white.
+// The regions of the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
 bool CellInked(const QImage &picture, int c, int r)
 {
     for (int y = 17 * r + 1; y < 17 * r + 17; ++y)
@@ -80,6 +101,11 @@ private slots:
     void saveFailureIsShown();
     void saveOnAFullDiskKeepsTheOldFileAndSaysSo();
     void beforeSizingStrokesChangeTheCanvasOnly();
+    void strokeRepaintsOnlyItsCell();
+    void strokeRewritesOnlyItsCharacterOfTheView();
+    void modifiersAndOtherButtonsDoNotStopAStroke_data();
+    void modifiersAndOtherButtonsDoNotStopAStroke();
+    void charactersAreDrawnInTheTextColour();
 
 private:
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton);
@@ -489,6 +515,103 @@ void FreeDrawCanvasPageTest::beforeSizingStrokesChangeTheCanvasOnly()
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnResizeCanvas")), Qt::LeftButton);
     QCOMPARE(Picture().size(), QSize(540, 340));
     QCOMPARE(Lines(), FreeDrawBlankLines(60, 20));
+}
+
+// A cell is 9 x 17 pixels with the grid line at its left and top.
+void FreeDrawCanvasPageTest::strokeRepaintsOnlyItsCell()
+{
+    ChoosePen('W');
+    PaintRecorder recorder(image);
+    QTRY_VERIFY(!image->visibleRegion().isEmpty());
+    QApplication::processEvents();
+    recorder.painted = QRegion();
+    Press(QPoint(100, 50));   // cell (11, 2)
+    Move(QPoint(200, 120));   // cell (22, 7)
+    Release(QPoint(200, 120));
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    const QRegion cells = QRegion(11 * 9, 2 * 17, 9, 17) + QRegion(22 * 9, 7 * 17, 9, 17);
+    QVERIFY2((recorder.painted - cells).isEmpty(), "painted beyond the two cells");
+    QVERIFY(recorder.painted.intersects(QRect(11 * 9, 2 * 17, 9, 17)));
+    QVERIFY(recorder.painted.intersects(QRect(22 * 9, 7 * 17, 9, 17)));
+}
+
+void FreeDrawCanvasPageTest::strokeRewritesOnlyItsCharacterOfTheView()
+{
+    ChoosePen('W');
+    QTextDocument *view = page->findChild<QPlainTextEdit *>(QStringLiteral("MemoFreeDraw"))->document();
+    struct Change {
+        int position, removed, added;
+    };
+    QList<Change> changes;
+    connect(view, &QTextDocument::contentsChange, this,
+            [&changes](int position, int removed, int added) { changes.append({position, removed, added}); });
+    Press(QPoint(100, 50));   // row 2, column 11
+    Release(QPoint(100, 50));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0].position, view->findBlockByNumber(2).position() + 11);
+    QCOMPARE(changes[0].removed, 1);
+    QCOMPARE(changes[0].added, 1);
+    QCOMPARE(view->findBlockByNumber(2).text(), QString(11, ' ') + 'W' + QString(48, ' '));
+
+    changes.clear();
+    Press(QPoint(100, 50));   // the same character again changes nothing
+    Release(QPoint(100, 50));
+    QVERIFY(changes.isEmpty());
+}
+
+void FreeDrawCanvasPageTest::modifiersAndOtherButtonsDoNotStopAStroke_data()
+{
+    QTest::addColumn<int>("pressModifiers");
+    QTest::addColumn<int>("moveModifiers");
+    QTest::addColumn<bool>("secondButton");
+    QTest::newRow("Shift at the press") << int(Qt::ShiftModifier) << 0 << false;
+    QTest::newRow("Ctrl at the press") << int(Qt::ControlModifier) << 0 << false;
+    QTest::newRow("Shift while moving") << 0 << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Shift and Alt throughout") << int(Qt::ShiftModifier | Qt::AltModifier)
+                                              << int(Qt::ShiftModifier | Qt::AltModifier) << false;
+    QTest::newRow("middle button pressed too") << 0 << 0 << true;
+}
+
+void FreeDrawCanvasPageTest::modifiersAndOtherButtonsDoNotStopAStroke()
+{
+    QFETCH(int, pressModifiers);
+    QFETCH(int, moveModifiers);
+    QFETCH(bool, secondButton);
+    ChoosePen('#');
+    QTest::mousePress(image, Qt::LeftButton, Qt::KeyboardModifiers(pressModifiers), QPoint(5, 20));   // cell (0, 1)
+    if (secondButton)
+        QTest::mousePress(image, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 20));
+    QTest::mouseEvent(QTest::MouseMove, image, Qt::NoButton, Qt::KeyboardModifiers(moveModifiers),
+                      QPoint(50, 20));   // cell (5, 1)
+    if (secondButton)
+        QTest::mouseRelease(image, Qt::MiddleButton, Qt::NoModifier, QPoint(50, 20));
+    Release(QPoint(50, 20));
+    QCOMPARE(Lines().at(1), QLatin1Char('#') + QString(4, ' ') + QLatin1Char('#') + QString(54, ' '));
+    QVERIFY(CellInked(Picture(), 0, 1));
+    QVERIFY(CellInked(Picture(), 5, 1));
+}
+
+// Black on the offscreen palette; any other colour would show in the darkest pixel.
+void FreeDrawCanvasPageTest::charactersAreDrawnInTheTextColour()
+{
+    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
+    ChoosePen('M');
+    Press(QPoint(100, 50));   // cell (11, 2)
+    Release(QPoint(100, 50));
+    int darkest = 256;
+    QColor darkestColour;
+    for (int y = 2 * 17 + 1; y < 3 * 17; ++y) {
+        for (int x = 11 * 9 + 1; x < 12 * 9; ++x) {
+            const QColor c = Picture().pixelColor(x, y);
+            QCOMPARE(c.red(), c.green());   // no tint: only shades between ink and paper
+            QCOMPARE(c.green(), c.blue());
+            if (c.red() < darkest) {
+                darkest = c.red();
+                darkestColour = c;
+            }
+        }
+    }
+    QCOMPARE(darkestColour, text);
 }
 
 QTEST_MAIN(FreeDrawCanvasPageTest)
