@@ -379,6 +379,21 @@ private slots:
         QVERIFY(!output->toPlainText().isEmpty());
     }
 
+    // While "Add to existing" is ticked only the Text Art page's own buttons
+    // add a rendering; the Image Convertor's style buttons leave the output.
+    void imageConvertorStyleButtonsLeaveTheOutputWhileAddingToIt()
+    {
+        auto window = openWindow();
+        auto *output = control<QPlainTextEdit>(window.get(), "MemoOutput");
+        output->setPlainText(QStringLiteral("kept"));
+        QTest::mouseClick(control<QAbstractButton>(window.get(), "CBJoint"), Qt::LeftButton);
+        QVERIFY(control<QAbstractButton>(window.get(), "CBJoint")->isChecked());
+        QTest::mouseClick(control<QAbstractButton>(window.get(), "SBImgItalic"), Qt::LeftButton);
+        QTest::mouseClick(control<QAbstractButton>(window.get(), "SBImgBold"), Qt::LeftButton);
+        QCOMPARE(output->toPlainText(), QStringLiteral("kept"));
+        QVERIFY(errorsShown().isEmpty());
+    }
+
     void helpOpensTheHelpFileBesideTheProgram()
     {
         auto window = openWindow();
