@@ -17,8 +17,6 @@ class IniFile {
 public:
     explicit IniFile(QString fileName);
 
-    const QString &FileName() const { return mFileName; }
-
     QString ReadString(const QString &section, const QString &key, const QString &def) const;
     int ReadInteger(const QString &section, const QString &key, int def) const;
     bool ReadBool(const QString &section, const QString &key, bool def) const;

@@ -8,7 +8,6 @@ namespace {
 struct Capture {
     bool on = false;
     QList<Shown> shown;
-    QList<bool> answers;
 };
 
 Capture &capture()
@@ -44,16 +43,6 @@ void ShowError(QWidget *parent, const QString &message)
     QMessageBox::critical(parent, QStringLiteral("Glyphmill"), text, QMessageBox::Ok);
 }
 
-bool AskYesNo(QWidget *parent, const QString &caption, const QString &message)
-{
-    if (capture().on) {
-        capture().shown.append({Shown::Question, message});
-        return capture().answers.isEmpty() ? true : capture().answers.takeFirst();
-    }
-    return QMessageBox::question(parent, caption, message, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
-}
-
 void StartCapture()
 {
     capture() = Capture {};
@@ -68,7 +57,5 @@ QList<Shown> TakeShown()
     out.swap(capture().shown);
     return out;
 }
-
-void QueueAnswer(bool yes) { capture().answers.append(yes); }
 
 } // namespace MessageBox

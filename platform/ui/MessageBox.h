@@ -18,18 +18,13 @@ void ShowError(QWidget *parent, const QString &message);
 // The error box's text for a message.
 QString ErrorText(const QString &message);
 
-// Yes/No question (the save dialogs' overwrite question); true for Yes.
-bool AskYesNo(QWidget *parent, const QString &caption, const QString &message);
-
-// Test seam: while capturing, no box is shown; each box's text is recorded
-// and questions take the queued answers (Yes when none is queued).
+// Test seam: while capturing, no box is shown; each box's text is recorded.
 struct Shown {
-    enum Kind { Information, Error, Question } kind;
+    enum Kind { Information, Error } kind;
     QString text;
 };
 void StartCapture();
 void StopCapture();
 QList<Shown> TakeShown();
-void QueueAnswer(bool yes);
 
 } // namespace MessageBox
