@@ -39,7 +39,7 @@ TTextToArt::~TTextToArt() = default;
 
 void TTextToArt::SetPTextInfo(const rTextInfo &info) { FTextInfo = info; }
 
-const QStringList &TTextToArt::GetOutPut()
+const QStringList &TTextToArt::OutPut()
 {
     RenderText();
     if (FTextInfo.Effect == EffectUpDown)
@@ -148,11 +148,6 @@ QString TTextToArt::LetterFor(int value, const QStringList &letters)
 }
 
 void TTextToArt::TrimLines() { TextArtRows::TrimLines(FOutPut, BlankUnit(), FTextInfo.Constrain); }
-
-int TTextToArt::GetContentWidth(const QStringList &rows) const
-{
-    return TextArtRows::GetContentWidth(rows, BlankUnit());
-}
 
 void TTextToArt::ApplyUpDown()
 {

@@ -20,11 +20,9 @@ public:
     ~TTextToArt() override;
 
     void SetPTextInfo(const rTextInfo &info);
-    const rTextInfo &GetPTextInfo() const { return FTextInfo; }
 
     // Renders afresh and returns the rows; they stay the renderer's own.
-    const QStringList &GetOutPut();
-    const QStringList &OutPut() { return GetOutPut(); }
+    const QStringList &OutPut();
 
     void RenderText();
     void MarkLetterPixels(Gray8 &raster, int index) const;
@@ -35,7 +33,6 @@ public:
     QString FollowChar(int value) const;
 
     void TrimLines();
-    int GetContentWidth(const QStringList &rows) const;
     void ApplyUpDown();
     void ApplyLeftRight();
 

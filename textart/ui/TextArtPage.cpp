@@ -83,7 +83,7 @@ void TextArtPage::ConnectControls()
     connect(ui->SBBold, &QToolButton::clicked, this, &TextArtPage::BtnCreateClick);
     connect(ui->CBConstrain, &QCheckBox::clicked, this, &TextArtPage::BtnCreateClick);
     connect(ui->CBJoint, &QCheckBox::clicked, this, &TextArtPage::CBJointClick);
-    connect(ui->BtnCreate, &QPushButton::clicked, this, &TextArtPage::DirectCreate);
+    connect(ui->BtnCreate, &QPushButton::clicked, this, &TextArtPage::CreateTextArt);
     connect(ui->BtnTextCopy, &QPushButton::clicked, this, &TextArtPage::BtnTextCopyClick);
     connect(ui->BtnSaveTextAs, &QPushButton::clicked, this, &TextArtPage::SaveTextArt);
     connect(ui->BtnClear, &QPushButton::clicked, this, &TextArtPage::BtnClearClick);
@@ -243,13 +243,12 @@ void TextArtPage::SetOutputLines(const QStringList &lines)
     ui->MemoOutput->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void TextArtPage::RefreshTextArt()
+// Renders only while "Add to existing" is clear.
+void TextArtPage::BtnCreateClick()
 {
     if (!ui->CBJoint->isChecked())
         CreateTextArt();
 }
-
-void TextArtPage::BtnCreateClick() { RefreshTextArt(); }
 
 // Renders even while "Add to existing" is ticked, joining the new rows.
 void TextArtPage::CbBFontNameSelect()
@@ -259,8 +258,6 @@ void TextArtPage::CbBFontNameSelect()
     ui->CbBFontSize->setCurrentIndex(0);
     CreateTextArt();
 }
-
-void TextArtPage::DirectCreate() { CreateTextArt(); }
 
 void TextArtPage::CBJointClick()
 {

@@ -37,11 +37,9 @@ public:
 public slots:
     void CreateTextArt();
     void BtnCreateClick();                // also run by the Image Convertor page's I and B
-    void RefreshTextArt();
 
 private slots:
     void CbBFontNameSelect();
-    void DirectCreate();
     void CBJointClick();
     void BtnClearClick();
     void PMITSelectAllClick();
