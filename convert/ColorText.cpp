@@ -1,10 +1,10 @@
 #include "convert/ColorText.h"
 
 #include "convert/ColorNames.h"
-#include "convert/ConvertPageRules.h"
 #include "convert/SystemColors.h"
 #include "platform/GlmError.h"
 #include "platform/IntegerText.h"
+#include "platform/TrimLow.h"
 
 #include <array>
 

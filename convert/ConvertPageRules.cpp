@@ -1,14 +1,5 @@
 #include "convert/ConvertPageRules.h"
 
-QStringView TrimLow(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= 32)
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back().unicode() <= 32)
-        text.chop(1);
-    return text;
-}
-
 int StoredFontSelection(OutputFormat format, int storedIndex, int count)
 {
     if (format != OutputFormat::Html && storedIndex >= count)

@@ -7,10 +7,6 @@
 
 // The plain rules behind the Image Convertor page's controls.
 
-// The class library's Trim: characters of code 32 and below (blanks and
-// control characters) go at both ends.
-QStringView TrimLow(QStringView text);
-
 // The font a format switch selects from the stored index in a list of
 // `count` fonts; -1 selects none. HTML takes the index as it is; RTF and
 // Image fall back to the first font when it lies at or past the end.

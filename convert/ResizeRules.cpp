@@ -1,8 +1,8 @@
 #include "convert/ResizeRules.h"
 
-#include "convert/ConvertPageRules.h"
 #include "platform/GlmError.h"
 #include "platform/IntegerText.h"
+#include "platform/TrimLow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "convert/SourceBitmap.h"
 
-#include "convert/ConvertPageRules.h"
 #include "platform/AppPath.h"
 #include "platform/BmpFile.h"
 #include "platform/GifFile.h"
 #include "platform/JpegFile.h"
+#include "platform/TrimLow.h"
 
 namespace {
 // Only a to z count as letters here, so no other character can pass for one.

@@ -1,6 +1,7 @@
 #include "platform/FontLists.h"
 
 #include "platform/FontCatalogue.h"
+#include "platform/TrimLow.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -10,16 +11,10 @@
 namespace {
 const int StandardFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-// Only a to z change case, and only codes 0 to 32 count as blanks.
+// Trimmed of low characters; only a to z change case.
 QString matchKey(const QString &text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    QString key = text.mid(first, last - first);
+    QString key = TrimLow(text).toString();
     for (QChar &c : key) {
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - ('a' - 'A'));
@@ -90,7 +85,7 @@ int FindDefaultFontIndex(const QString &fontName, const QStringList &items)
 
 QStringList FillFontSizes(const QString &fontName)
 {
-    // Face names are at most 255 characters long by the system's rule.
+    // A face name holds at most 255 characters; longer text names the same face.
     const QString name = fontName.left(255);
     return FontSizesOf(FontCatalogue::FacesOf(name), FontCatalogue::ScreenPixelsPerInch());
 }

@@ -3,13 +3,14 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/IntegerText.h"
+#include "platform/TrimLow.h"
 #include "textart/rTextInfo.h"
 
 #include <algorithm>
 
 bool IsBlankCharText(const QString &text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
+    return std::all_of(text.begin(), text.end(), IsLowChar);
 }
 
 std::int32_t FontSizeFromText(const QString &text)

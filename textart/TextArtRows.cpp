@@ -1,5 +1,6 @@
 #include "textart/TextArtRows.h"
 
+#include "platform/TrimLow.h"
 #include "textart/TextChars.h"
 
 #include <algorithm>
@@ -14,16 +15,8 @@ QString ReplaceAll(QString text, const QString &from, const QString &to)
     return text;
 }
 
-qsizetype TrimmedRightEnd(QStringView text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].unicode() <= 32)
-        --end;
-    return end;
-}
-
 // The characters left once every blank unit reads as a space and the
-// trailing characters up to code 32 are dropped.
+// trailing low characters are dropped.
 qsizetype ContentLength(const QString &row, const QString &blankUnit)
 {
     if (blankUnit.size() == 1 && !blankUnit[0].isSurrogate()) {
@@ -31,12 +24,12 @@ qsizetype ContentLength(const QString &row, const QString &blankUnit)
         // is the same as replacing it first.
         const QChar unit = blankUnit[0];
         qsizetype end = row.size();
-        while (end > 0 && (row[end - 1] == unit || row[end - 1].unicode() <= 32))
+        while (end > 0 && (row[end - 1] == unit || IsLowChar(row[end - 1])))
             --end;
         return CharCount(QStringView(row).left(end));
     }
     const QString spaced = ReplaceAll(row, blankUnit, " ");
-    return CharCount(QStringView(spaced).left(TrimmedRightEnd(spaced)));
+    return CharCount(TrimLowRight(spaced));
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/FontLists.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
+#include "platform/TrimLow.h"
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"

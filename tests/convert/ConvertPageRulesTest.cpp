@@ -4,14 +4,6 @@
 
 namespace {
 
-TEST(ConvertPageRules, TrimDropsBlanksAndControlCharactersOnly)
-{
-    EXPECT_EQ(TrimLow(u" \t\r\n\x01 a b \x1f "), u"a b");
-    EXPECT_EQ(TrimLow(u"\x7f a"), u"\x7f a");
-    EXPECT_EQ(TrimLow(QString(QChar(0xA0)) + "a"), QString(QChar(0xA0)) + "a");
-    EXPECT_TRUE(TrimLow(u"   ").isEmpty());
-}
-
 struct FontCase {
     OutputFormat format;
     int stored;
