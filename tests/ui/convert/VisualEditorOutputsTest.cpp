@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
+#include "tests/convert/ReferenceDrawing.h"
 
-#include "convert/DrawingCanvas.h"
 #include "convert/ImageOutput.h"
 #include "convert/ui/TfrmConvertImg.h"
 
@@ -141,10 +141,7 @@ private slots:
         EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(info);
 
-        DrawingCanvas canvas;
-        QFont richEditFont;
-        SetOutputFont(canvas, richEditFont, info);
-        const Bitmap24 expected = BuildImageOutput(canvas, picture, info, {});
+        const QImage expected = drawnRowByRow(picture, info, QFont::PreferDefault);
         auto *drawing = editor.findChild<QWidget *>("ImgDraw");
         QCOMPARE(drawing->size(), expected.size());
         QCOMPARE(drawing->pos(), QPoint(0, 0));
