@@ -29,15 +29,17 @@ void ConvertOptions::Load(const IniFile &ini, int defaultFontIndex)
 
 void ConvertOptions::Save(IniFile &ini) const
 {
-    ini.WriteString(kSection, QStringLiteral("OutputFmt"), OutputFormatName(Format));
-    ini.WriteInteger(kSection, QStringLiteral("FontName"), FontIndex);
-    ini.WriteInteger(kSection, QStringLiteral("FontSize"), FontSizeIndex);
-    ini.WriteBool(kSection, QStringLiteral("Italic"), Italic);
-    ini.WriteBool(kSection, QStringLiteral("Bold"), Bold);
-    ini.WriteInteger(kSection, QStringLiteral("LineHeight"), LineHeightIndex);
-    ini.WriteString(kSection, QStringLiteral("BGColor"), ColorToString(BGColor));
-    ini.WriteInteger(kSection, QStringLiteral("CharMode"), CharModeIndex);
-    ini.WriteString(kSection, QStringLiteral("CustomChar"), CustomChar);
-    ini.WriteInteger(kSection, QStringLiteral("Align"), AlignIndex);
-    ini.WriteString(kSection, QStringLiteral("PageTitle"), PageTitle);
+    ini.WriteBatch([&] {
+        ini.WriteString(kSection, QStringLiteral("OutputFmt"), OutputFormatName(Format));
+        ini.WriteInteger(kSection, QStringLiteral("FontName"), FontIndex);
+        ini.WriteInteger(kSection, QStringLiteral("FontSize"), FontSizeIndex);
+        ini.WriteBool(kSection, QStringLiteral("Italic"), Italic);
+        ini.WriteBool(kSection, QStringLiteral("Bold"), Bold);
+        ini.WriteInteger(kSection, QStringLiteral("LineHeight"), LineHeightIndex);
+        ini.WriteString(kSection, QStringLiteral("BGColor"), ColorToString(BGColor));
+        ini.WriteInteger(kSection, QStringLiteral("CharMode"), CharModeIndex);
+        ini.WriteString(kSection, QStringLiteral("CustomChar"), CustomChar);
+        ini.WriteInteger(kSection, QStringLiteral("Align"), AlignIndex);
+        ini.WriteString(kSection, QStringLiteral("PageTitle"), PageTitle);
+    });
 }

@@ -29,8 +29,8 @@ struct ConvertOptions {
     // text that is no colour throws GlmError with the rows before it read.
     void Load(const IniFile &ini, int defaultFontIndex);
 
-    // Writes every row in order; a failed write throws and leaves the rows
-    // after it unwritten.
+    // Writes every row in order, replacing the file once; a failure throws
+    // and leaves the file as it was.
     void Save(IniFile &ini) const;
 
     bool operator==(const ConvertOptions &) const = default;

@@ -20,7 +20,9 @@ void FreeDrawOptions::Load(const IniFile &ini)
 void FreeDrawOptions::Save(IniFile &ini) const
 {
     using namespace FreeDrawSettings;
-    ini.WriteInteger(Section, WidthKey, Width);
-    ini.WriteInteger(Section, HeightKey, Height);
-    ini.WriteInteger(Section, PenKey, PenIndex);
+    ini.WriteBatch([&] {
+        ini.WriteInteger(Section, WidthKey, Width);
+        ini.WriteInteger(Section, HeightKey, Height);
+        ini.WriteInteger(Section, PenKey, PenIndex);
+    });
 }

@@ -14,8 +14,8 @@ struct FreeDrawOptions {
     // size whose canvas would pass the cap gets 60 x 20.
     void Load(const IniFile &ini);
 
-    // Writes every row in order; a failed write throws and leaves the rows
-    // after it unwritten.
+    // Writes every row in order, replacing the file once; a failure throws
+    // and leaves the file as it was.
     void Save(IniFile &ini) const;
 
     bool operator==(const FreeDrawOptions &) const = default;

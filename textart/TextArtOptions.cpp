@@ -55,16 +55,18 @@ void TextArtOptions::Load(const IniFile &ini, int defaultFontIndex)
 
 void TextArtOptions::Save(IniFile &ini) const
 {
-    ini.WriteInteger(kSection, QStringLiteral("FontName"), FontIndex);
-    ini.WriteInteger(kSection, QStringLiteral("FontSize"), FontSizeIndex);
-    ini.WriteBool(kSection, QStringLiteral("Italic"), Italic);
-    ini.WriteBool(kSection, QStringLiteral("Bold"), Bold);
-    ini.WriteInteger(kSection, QStringLiteral("Effect"), EffectIndex);
-    ini.WriteBool(kSection, QStringLiteral("Constrain"), Constrain);
-    ini.WriteString(kSection, QStringLiteral("Source"), Source);
-    ini.WriteString(kSection, QStringLiteral("ForeGround"), ForeGround);
-    ini.WriteString(kSection, QStringLiteral("BackGround"), BackGround);
-    ini.WriteBool(kSection, QStringLiteral("Joint"), Joint);
-    ini.WriteBool(kSection, QStringLiteral("Hori"), Hori);
-    ini.WriteBool(kSection, QStringLiteral("Verti"), Verti);
+    ini.WriteBatch([&] {
+        ini.WriteInteger(kSection, QStringLiteral("FontName"), FontIndex);
+        ini.WriteInteger(kSection, QStringLiteral("FontSize"), FontSizeIndex);
+        ini.WriteBool(kSection, QStringLiteral("Italic"), Italic);
+        ini.WriteBool(kSection, QStringLiteral("Bold"), Bold);
+        ini.WriteInteger(kSection, QStringLiteral("Effect"), EffectIndex);
+        ini.WriteBool(kSection, QStringLiteral("Constrain"), Constrain);
+        ini.WriteString(kSection, QStringLiteral("Source"), Source);
+        ini.WriteString(kSection, QStringLiteral("ForeGround"), ForeGround);
+        ini.WriteString(kSection, QStringLiteral("BackGround"), BackGround);
+        ini.WriteBool(kSection, QStringLiteral("Joint"), Joint);
+        ini.WriteBool(kSection, QStringLiteral("Hori"), Hori);
+        ini.WriteBool(kSection, QStringLiteral("Verti"), Verti);
+    });
 }

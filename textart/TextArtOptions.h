@@ -26,8 +26,8 @@ struct TextArtOptions {
     // `defaultFontIndex` (where "Arial" stands).
     void Load(const IniFile &ini, int defaultFontIndex);
 
-    // Writes every row in order; a failed write throws and leaves the rows
-    // after it unwritten.
+    // Writes every row in order, replacing the file once; a failure throws
+    // and leaves the file as it was.
     void Save(IniFile &ini) const;
 
     bool operator==(const TextArtOptions &) const = default;
