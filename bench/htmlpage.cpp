@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-void BM_HtmlPage(benchmark::State &state, std::uint8_t charMode)
+void BM_HtmlPage(benchmark::State &state, TextMode charMode)
 {
     QTemporaryDir folder;
     SetAppPathForTesting(folder.path());
@@ -23,7 +23,7 @@ void BM_HtmlPage(benchmark::State &state, std::uint8_t charMode)
     info.FontSize = 9;
     info.BGColor = 0xFFFFFF;
     info.CharMode = charMode;
-    info.CustomChar = charMode == 1 ? QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    info.CustomChar = charMode == TextMode::RandomChar ? QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                                      "01234567890!@#$%^&*()_+-{}[]|\\?/><.,")
                                     : QStringLiteral("Glyphmill");
     for (auto _ : state) {
@@ -35,6 +35,6 @@ void BM_HtmlPage(benchmark::State &state, std::uint8_t charMode)
     state.SetLabel("pixels");
     SetAppPathForTesting(QString());
 }
-BENCHMARK_CAPTURE(BM_HtmlPage, CustomText, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HtmlPage, RandomChar, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HtmlPage, CustomText, TextMode::CustomText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HtmlPage, RandomChar, TextMode::RandomChar)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -19,7 +19,7 @@ rImgInfo randomCharacters(OutputFormat format)
     info.FontName = "Courier New";
     info.FontSize = 8;
     info.BGColor = 0xFFFFFF;
-    info.CharMode = 1;
+    info.CharMode = TextMode::RandomChar;
     LoadCharSet(info);
     return info;
 }

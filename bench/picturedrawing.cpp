@@ -16,7 +16,7 @@ void BM_PictureDrawing(benchmark::State &state)
     info.FontName = "Courier New";
     info.FontSize = 8;
     info.BGColor = 0xFFFFFF;
-    info.CharMode = 1;
+    info.CharMode = TextMode::RandomChar;
     LoadCharSet(info);
     DrawingCanvas canvas;
     QFont richEdit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/TextMode.h"
+
 #include <QStringView>
 
 // The character sets of the text modes 1 to 4, in this order. "0" stands
@@ -10,5 +12,6 @@ inline constexpr QStringView kCharSetCapitals = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 inline constexpr QStringView kCharSetSmall = u"abcdefghijklmnopqrstuvwxyz";
 inline constexpr QStringView kCharSetDigits = u"0123456789";
 
-// The set of a text mode, or nothing for modes without one (0 and 5).
-QStringView CharSetOfMode(int charMode);
+// The set of a text mode, or nothing for the modes without one (the custom
+// text, "0 and 1").
+QStringView CharSetOfMode(TextMode mode);

@@ -10,9 +10,6 @@
 #include <random>
 
 namespace {
-constexpr std::uint8_t kModeCustom = 0;
-constexpr std::uint8_t kModeZeroOne = 5;
-
 // Fills out with text repeated, cut to out's length.
 void fillRepeated(QChar *out, qsizetype count, QStringView text)
 {
@@ -67,31 +64,33 @@ void fillRandom(QChar *out, qsizetype count, QStringView set)
 }
 } // namespace
 
-QStringView CharSetOfMode(int charMode)
+QStringView CharSetOfMode(TextMode mode)
 {
-    switch (charMode) {
-    case 1: return kCharSetRandom;
-    case 2: return kCharSetCapitals;
-    case 3: return kCharSetSmall;
-    case 4: return kCharSetDigits;
-    default: return {};
+    switch (mode) {
+    case TextMode::RandomChar: return kCharSetRandom;
+    case TextMode::CapitalLetters: return kCharSetCapitals;
+    case TextMode::SmallLetters: return kCharSetSmall;
+    case TextMode::Numeric: return kCharSetDigits;
+    case TextMode::CustomText:
+    case TextMode::ZeroAndOne: break;
     }
+    return {};
 }
 
-QString BuildCharStream(int width, int height, std::uint8_t charMode, const QString &customChar)
+QString BuildCharStream(int width, int height, TextMode mode, const QString &customChar)
 {
     if (width <= 0 || height <= 0)
         return {};
     const qsizetype count = qsizetype(2) * width * height;
     QString stream(count, Qt::Uninitialized);
     QChar *out = stream.data();
-    if (charMode == kModeZeroOne) {
+    if (mode == TextMode::ZeroAndOne) {
         fillRepeated(out, count, u"01");
-    } else if (charMode == kModeCustom || charMode > kModeZeroOne) {
+    } else if (mode == TextMode::CustomText) {
         fillRepeated(out, count, customChar);
     } else {
         // The set normally stands in the custom text already (LoadCharSet).
-        const QStringView set = customChar.isEmpty() ? CharSetOfMode(charMode) : QStringView(customChar);
+        const QStringView set = customChar.isEmpty() ? CharSetOfMode(mode) : QStringView(customChar);
         fillRandom(out, count, set);
     }
     return stream;

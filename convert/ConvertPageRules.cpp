@@ -7,7 +7,8 @@ int StoredFontSelection(OutputFormat format, int storedIndex, int count)
     return storedIndex >= 0 && storedIndex < count ? storedIndex : -1;
 }
 
-std::uint8_t CharModeFromListIndex(int index)
+TextMode CharModeFromListIndex(int index)
 {
-    return index >= 0 && index <= 5 ? static_cast<std::uint8_t>(index) : 0;
+    constexpr int last = static_cast<int>(TextMode::ZeroAndOne);
+    return index >= 0 && index <= last ? static_cast<TextMode>(index) : TextMode::CustomText;
 }

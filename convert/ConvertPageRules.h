@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/OutputFormat.h"
+#include "convert/TextMode.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,6 +13,6 @@
 // Image fall back to the first font when it lies at or past the end.
 int StoredFontSelection(OutputFormat format, int storedIndex, int count);
 
-// The record's CharMode of a text-mode list index: 0 to 5 as they are,
-// anything else (no selection) 0.
-std::uint8_t CharModeFromListIndex(int index);
+// The text mode of a text-mode list index; the custom text for any index
+// outside the list, none selected included.
+TextMode CharModeFromListIndex(int index);

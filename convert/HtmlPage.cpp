@@ -15,13 +15,14 @@
 namespace {
 constexpr char kClosingLine[] = "</Font></Font></pre></div></body></html>\r\n";
 
-QString alignName(std::uint8_t align)
+QString alignName(Alignment align)
 {
     switch (align) {
-    case 1: return QStringLiteral("Center");
-    case 2: return QStringLiteral("Right");
-    default: return QStringLiteral("Left");
+    case Alignment::Center: return QStringLiteral("Center");
+    case Alignment::Right: return QStringLiteral("Right");
+    case Alignment::Left: break;
     }
+    return QStringLiteral("Left");
 }
 
 // "<" and ">" would open tags in the page; nothing else is escaped. Mapping

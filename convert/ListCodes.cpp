@@ -14,12 +14,12 @@ bool isSignedDecimal(QStringView text)
 }
 } // namespace
 
-std::uint8_t AlignFromListIndex(int index)
+Alignment AlignFromListIndex(int index)
 {
     switch (index) {
-    case 0: return 1;
-    case 2: return 2;
-    default: return 0;
+    case 0: return Alignment::Center;
+    case 2: return Alignment::Right;
+    default: return Alignment::Left;
     }
 }
 

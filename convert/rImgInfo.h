@@ -1,6 +1,8 @@
 #pragma once
 
+#include "convert/Alignment.h"
 #include "convert/OutputFormat.h"
+#include "convert/TextMode.h"
 #include "platform/Raster.h"
 
 #include <QString>
@@ -22,9 +24,9 @@ struct rImgInfo {
     bool Bold = false;
     std::int32_t LineHeight = 0;      // -7 to +7, 0 "Normal"
     QString PageTitle;
-    std::uint8_t Align = 0;           // 0 Left, 1 Center, 2 Right
+    Alignment Align = Alignment::Left;
     TColor BGColor = 0;
-    std::uint8_t CharMode = 0;        // 0 to 5
+    TextMode CharMode = TextMode::CustomText;
     QString CustomChar;
     QString GrayChars;
 };

@@ -119,9 +119,9 @@ int main(int argc, char **argv)
     info.FontName = QStringLiteral("Courier New");
     info.FontSize = args.size() > 3 ? args.at(3).toInt() : 8;
     info.PageTitle = QStringLiteral("Bench");
-    info.Align = 1;
+    info.Align = Alignment::Center;
     info.BGColor = 0x00FFFFFF;
-    info.CharMode = 1;
+    info.CharMode = TextMode::RandomChar;
 
     TfrmConvertImg editor(nullptr, &ini);
     editor.resize(1200, 900);

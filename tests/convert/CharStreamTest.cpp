@@ -21,52 +21,53 @@ TEST(CharStream, CustomTextIsRepeatedAndCutToTwoCharactersAPixel)
         { "x", 2, 2, "xxxxxxxx" },
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(BuildCharStream(c.width, c.height, 0, QString::fromLatin1(c.text)), QString::fromLatin1(c.stream))
+        EXPECT_EQ(BuildCharStream(c.width, c.height, TextMode::CustomText, QString::fromLatin1(c.text)), QString::fromLatin1(c.stream))
             << c.text << " on " << c.width << "x" << c.height;
     }
 }
 
 TEST(CharStream, LengthIsAlwaysTwiceThePixelCount)
 {
-    for (int mode = 0; mode <= 5; ++mode) {
-        EXPECT_EQ(BuildCharStream(7, 5, mode, "abc").size(), 70) << "mode " << mode;
-        EXPECT_EQ(BuildCharStream(1000, 750, mode, "Glyphmill").size(), 1500000) << "mode " << mode;
+    for (int code = 0; code <= 5; ++code) {
+        const auto mode = static_cast<TextMode>(code);
+        EXPECT_EQ(BuildCharStream(7, 5, mode, "abc").size(), 70) << "mode " << code;
+        EXPECT_EQ(BuildCharStream(1000, 750, mode, "Glyphmill").size(), 1500000) << "mode " << code;
         for (const auto &[w, h] : { std::pair { 0, 5 }, { 5, 0 }, { 0, 0 }, { -1, 3 } })
-            EXPECT_TRUE(BuildCharStream(w, h, mode, "abc").isEmpty()) << "mode " << mode << " " << w << "x" << h;
+            EXPECT_TRUE(BuildCharStream(w, h, mode, "abc").isEmpty()) << "mode " << code << " " << w << "x" << h;
     }
 }
 
 TEST(CharStream, ZeroAndOneRepeatsInEveryRow)
 {
-    EXPECT_EQ(BuildCharStream(2, 3, 5, "ignored"), "010101010101");
+    EXPECT_EQ(BuildCharStream(2, 3, TextMode::ZeroAndOne, "ignored"), "010101010101");
 }
 
 TEST(CharStream, RandomModesDrawOnlyFromTheHeldSet)
 {
-    for (int mode = 1; mode <= 4; ++mode) {
+    for (TextMode mode : {TextMode::RandomChar, TextMode::CapitalLetters, TextMode::SmallLetters, TextMode::Numeric}) {
         rImgInfo info;
         info.CharMode = mode;
         LoadCharSet(info);
         const QString stream = BuildCharStream(100, 50, mode, info.CustomChar);
         const QString set = CharSetOfMode(mode).toString();
         for (QChar c : stream)
-            ASSERT_TRUE(set.contains(c)) << "mode " << mode << " drew " << int(c.unicode());
+            ASSERT_TRUE(set.contains(c)) << "mode " << int(mode) << " drew " << int(c.unicode());
     }
-    const QString own = BuildCharStream(100, 50, 2, "xy");
+    const QString own = BuildCharStream(100, 50, TextMode::CapitalLetters, "xy");
     EXPECT_EQ(own.count(u'x') + own.count(u'y'), own.size());
 }
 
 TEST(CharStream, RandomModesDrawAnewEachTime)
 {
     const QString set(kCharSetRandom.toString());
-    EXPECT_NE(BuildCharStream(100, 10, 1, set), BuildCharStream(100, 10, 1, set));
+    EXPECT_NE(BuildCharStream(100, 10, TextMode::RandomChar, set), BuildCharStream(100, 10, TextMode::RandomChar, set));
 }
 
 TEST(CharStream, DoubledZeroOfTheFirstSetComesTwiceAsOften)
 {
     // 500,000 draws: about 11,364 zeros and 5,682 of each single character,
     // so the bounds below lie many standard deviations out.
-    const QString stream = BuildCharStream(500, 500, 1, kCharSetRandom.toString());
+    const QString stream = BuildCharStream(500, 500, TextMode::RandomChar, kCharSetRandom.toString());
     QHash<QChar, int> counts;
     for (QChar c : stream)
         ++counts[c];
@@ -83,15 +84,15 @@ TEST(CharStream, DoubledZeroOfTheFirstSetComesTwiceAsOften)
 TEST(LoadCharSet, StoresTheSetOfRandomModesOnly)
 {
     const struct {
-        std::uint8_t mode;
+        TextMode mode;
         QString customChar;
     } cases[] = {
-        { 0, "Glyphmill" },
-        { 1, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890!@#$%^&*()_+-{}[]|\\?/><.," },
-        { 2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ" },
-        { 3, "abcdefghijklmnopqrstuvwxyz" },
-        { 4, "0123456789" },
-        { 5, "Glyphmill" },
+        { TextMode::CustomText, "Glyphmill" },
+        { TextMode::RandomChar, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890!@#$%^&*()_+-{}[]|\\?/><.," },
+        { TextMode::CapitalLetters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ" },
+        { TextMode::SmallLetters, "abcdefghijklmnopqrstuvwxyz" },
+        { TextMode::Numeric, "0123456789" },
+        { TextMode::ZeroAndOne, "Glyphmill" },
     };
     for (const auto &c : cases) {
         rImgInfo info;

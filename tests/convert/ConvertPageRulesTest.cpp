@@ -34,10 +34,12 @@ INSTANTIATE_TEST_SUITE_P(ConvertPageRules, StoredFont, testing::Values(
 
 TEST(ConvertPageRules, TextModeOutsideTheListGivesCustomText)
 {
-    EXPECT_EQ(CharModeFromListIndex(0), 0);
-    EXPECT_EQ(CharModeFromListIndex(5), 5);
-    EXPECT_EQ(CharModeFromListIndex(-1), 0);
-    EXPECT_EQ(CharModeFromListIndex(6), 0);
+    EXPECT_EQ(CharModeFromListIndex(0), TextMode::CustomText);
+    EXPECT_EQ(CharModeFromListIndex(1), TextMode::RandomChar);
+    EXPECT_EQ(CharModeFromListIndex(4), TextMode::Numeric);
+    EXPECT_EQ(CharModeFromListIndex(5), TextMode::ZeroAndOne);
+    EXPECT_EQ(CharModeFromListIndex(-1), TextMode::CustomText);
+    EXPECT_EQ(CharModeFromListIndex(6), TextMode::CustomText);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ rImgInfo fixtureInfo()
     info.Italic = true;
     info.LineHeight = -2;
     info.PageTitle = "Cat & <Dog>";
-    info.Align = 1;
+    info.Align = Alignment::Center;
     info.BGColor = 0x563412;
     info.CustomChar = "<b>&";
     return info;
@@ -95,13 +95,13 @@ TEST(FillHtmlTemplate, EncodesEachOption)
         std::int32_t lineHeight;
         bool italic;
         bool bold;
-        std::uint8_t align;
+        Alignment align;
         TColor background;
         const char *header;
     } cases[] = {
-        { 0, false, false, 0, 0xFFFFFF, "[100%][][][Left][White]" },
-        { -7, true, false, 1, 0x000080, "[30%][Italic][][Center][Maroon]" },
-        { 7, false, true, 2, 0x1FFFFFFF, "[170%][][Bold][Right][#FFFFFF]" },
+        { 0, false, false, Alignment::Left, 0xFFFFFF, "[100%][][][Left][White]" },
+        { -7, true, false, Alignment::Center, 0x000080, "[30%][Italic][][Center][Maroon]" },
+        { 7, false, true, Alignment::Right, 0x1FFFFFFF, "[170%][][Bold][Right][#FFFFFF]" },
     };
     for (const auto &c : cases) {
         rImgInfo info;
@@ -118,7 +118,7 @@ TEST(FillHtmlTemplate, EncodesEachOption)
 TEST(FillHtmlTemplate, ValuesMeetOnlyLaterPlaceholders)
 {
     rImgInfo info;
-    info.Align = 2;
+    info.Align = Alignment::Right;
     info.FontSize = 12;
     info.PageTitle = "glmalign GLMTitle GLMFontSize";
     info.FontName = "glmtitle";
@@ -193,7 +193,7 @@ TEST(BuildHtmlPage, EmptyPictureHoldsHeaderAndClosingLine)
 TEST(BuildHtmlPage, RandomCharactersNeverOpenATag)
 {
     rImgInfo info;
-    info.CharMode = 1;
+    info.CharMode = TextMode::RandomChar;
     info.CustomChar = "<><>";
     const QByteArray page = BuildHtmlPage(picture(4, std::vector<std::uint32_t>(8, 0)), info, { "" }, {});
     EXPECT_EQ(page, "\r\n<Font Color=Black>xxxxxxxx\r\nxxxxxxxx\r\n</Font></Font></pre></div></body></html>\r\n");

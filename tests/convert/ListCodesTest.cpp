@@ -7,7 +7,9 @@
 namespace {
 TEST(AlignFromListIndex, MapsCenterLeftRightOrder)
 {
-    const std::pair<int, std::uint8_t> cases[] = { { 0, 1 }, { 1, 0 }, { 2, 2 }, { -1, 0 }, { 3, 0 } };
+    const std::pair<int, Alignment> cases[] = { { 0, Alignment::Center }, { 1, Alignment::Left },
+                                                { 2, Alignment::Right }, { -1, Alignment::Left },
+                                                { 3, Alignment::Left } };
     for (const auto &[index, align] : cases)
         EXPECT_EQ(AlignFromListIndex(index), align) << index;
 }

@@ -18,7 +18,7 @@ rImgInfo customText(const QString &text)
 {
     rImgInfo info;
     info.OutputFmt = OutputFormat::Rtf;
-    info.CharMode = 0;
+    info.CharMode = TextMode::CustomText;
     info.CustomChar = text;
     return info;
 }

@@ -96,7 +96,7 @@ TEST(BuildTextOutput, OtherOptionsHaveNoEffect)
     styled.FontSize = 14;
     styled.Bold = styled.Italic = true;
     styled.LineHeight = -7;
-    styled.CharMode = 5;
+    styled.CharMode = TextMode::ZeroAndOne;
     styled.CustomChar = "xyz";
     styled.BGColor = 0x0000FF;
     Bitmap24 a = source;

@@ -106,9 +106,9 @@ inline rImgInfo RecordFor(int outputFmt, const Bitmap24 &picture)
     info.FontName = QStringLiteral("Courier New");
     info.FontSize = 8;
     info.PageTitle = QStringLiteral("Fixture");
-    info.Align = 1;
+    info.Align = Alignment::Center;
     info.BGColor = 0x00FFFFFF;
-    info.CharMode = 0;
+    info.CharMode = TextMode::CustomText;
     info.CustomChar = QStringLiteral("ab");
     return info;
 }

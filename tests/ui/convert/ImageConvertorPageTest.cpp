@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(info.FontSize, 12);
         QVERIFY(info.Italic);
         QVERIFY(!info.Bold);
-        QCOMPARE(int(info.CharMode), 5);
+        QCOMPARE(info.CharMode, TextMode::ZeroAndOne);
         QCOMPARE(info.FontName, child<QComboBox>("CBImgFontName")->currentText());
         QVERIFY(info.GrayChars.isEmpty());
         QCOMPARE(mConversion.pictureSize, QSize(20, 10));
