@@ -3,7 +3,7 @@
 #include "ui_TfrmResize.h"
 
 #include "convert/ResizeRules.h"
-#include "platform/GlmError.h"
+#include "platform/ui/GuardedHandler.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QKeyEvent>
@@ -105,14 +105,12 @@ void TfrmResize::EditImageWidthKeyUp(QLineEdit *edit)
         FAspectRatio = 1;
     const bool width = edit->property("Tag").toInt() == 0;
     QLineEdit *other = width ? ui->EditImageHeight : ui->EditImageWidth;
-    try {
+    RunGuarded(this, [&] {
         const auto text = ProportionalSizeText(width ? SizeEdit::Width : SizeEdit::Height,
                                                edit->text(), FAspectRatio);
         if (text)
             other->setText(*text);
-    } catch (const GlmError &error) {
-        MessageBox::ShowError(this, error.message());
-    }
+    });
 }
 
 void TfrmResize::BtnStartClick()

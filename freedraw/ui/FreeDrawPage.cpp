@@ -8,10 +8,9 @@
 #include "freedraw/UnitFreeDraw.h"
 #include "freedraw/ui/PenPanel.h"
 #include "freedraw/ui/ToolPictures.h"
-#include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/GuardedHandler.h"
 #include "platform/ui/SaveDlgText.h"
 
 #include "ui_FreeDrawPage.h"
@@ -162,24 +161,18 @@ void FreeDrawPage::SBarCanvasLeftChange()
 
 void FreeDrawPage::BtnResizeCanvasClick()
 {
-    try {
+    RunGuarded(this, [this] {
         SizeCanvas();
         DrawCanvasGrid();
         ResizeFreeDrawText();
-    } catch (const GlmError &e) {
-        MessageBox::ShowError(this, e.message());
-    }
+    });
 }
 
 void FreeDrawPage::BtnCanvasClearClick()
 {
-    try {
-        // The text takes the up-downs' size: refuse it before anything is blanked.
-        CheckCanvasSize(CanvasW(), CanvasH());
-    } catch (const GlmError &e) {
-        MessageBox::ShowError(this, e.message());
+    // The text takes the up-downs' size: refuse it before anything is blanked.
+    if (!RunGuarded(this, [this] { CheckCanvasSize(CanvasW(), CanvasH()); }))
         return;
-    }
     ui->ImgFreeDraw->Canvas().FillWhite();
     mText.Clear();
     DrawCanvasGrid();

@@ -1,8 +1,7 @@
 #include "platform/ui/SaveDlgText.h"
 
-#include "platform/GlmError.h"
 #include "platform/TextFile.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/GuardedHandler.h"
 
 namespace SaveDlgText {
 
@@ -26,11 +25,7 @@ void SaveLines(QWidget *parent, const QStringList &lines)
     const FileDialog::Result result = Execute(parent);
     if (!result.accepted)
         return;
-    try {
-        WriteTextLines(lines, result.fileName);
-    } catch (const GlmError &error) {
-        MessageBox::ShowError(parent, error.message());
-    }
+    RunGuarded(parent, [&] { WriteTextLines(lines, result.fileName); });
 }
 
 } // namespace SaveDlgText
