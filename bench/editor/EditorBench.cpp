@@ -161,6 +161,11 @@ int main(int argc, char **argv)
     }
     const qint64 shown = clock.elapsed();
     std::fprintf(stderr, "created at %lld ms\n", static_cast<long long>(created));
+    if (format == "picture") {
+        const QSize drawing = page->size();
+        std::printf("drawing=%dx%d drawing_kb=%lld ", drawing.width(), drawing.height(),
+                    static_cast<long long>(drawing.width()) * drawing.height() * 4 / 1024);
+    }
     std::printf("format=%s pixels=%dx%d shown_ms=%lld built_ms=%lld longest_block_ms=%lld (ending at %lld) vmhwm_kb=%ld\n",
                 qPrintable(format), picture.width(), picture.height(), static_cast<long long>(shown),
                 static_cast<long long>(built), static_cast<long long>(loop.Longest()), static_cast<long long>(loop.LongestEnd()), VmHwmKb());
