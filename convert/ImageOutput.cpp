@@ -23,25 +23,59 @@ QImage checked(QImage drawing, QSize size)
     return drawing;
 }
 
-QImage newDrawing(QSize size, QColor background)
+// Text is drawn on 32 bits, where painting is fastest. The pixels are not
+// set yet: the rows fill them as they go.
+QImage newDrawing(QSize size)
 {
-    // Text is drawn on 32 bits, where painting is fastest.
-    QImage drawing = checked(NewLargeImage(size, QImage::Format_RGB32), size);
-    drawing.fill(background);
-    return drawing;
+    return checked(NewLargeImage(size, QImage::Format_RGB32), size);
 }
+
+// Paints scan lines in the background colour down to a frontier kept ahead
+// of the rows being drawn, so each part of a large drawing is first touched
+// while its row is drawn, not in one long pass before the first row.
+class BackgroundAhead {
+public:
+    BackgroundAhead(QImage &drawing, QColor background)
+        : mBits(drawing.bits()), mBytesPerLine(drawing.bytesPerLine()), mWidth(drawing.width()),
+          mHeight(drawing.height()), mPixel(background.rgba())
+    {
+    }
+
+    void fillTo(qint64 line)
+    {
+        const int to = static_cast<int>(std::min<qint64>(line, mHeight));
+        for (; mFilled < to; ++mFilled) {
+            auto *pixels = reinterpret_cast<QRgb *>(mBits + mFilled * mBytesPerLine);
+            std::fill(pixels, pixels + mWidth, mPixel);
+        }
+    }
+
+private:
+    uchar *mBits;
+    qsizetype mBytesPerLine;
+    int mWidth;
+    int mHeight;
+    QRgb mPixel;
+    int mFilled = 0;
+};
 
 void drawRows(QImage &drawing, const QFont &font, QColor background, const QString &stream,
               const Bitmap24 &picture, int pitch, const ProgressFn &step)
 {
+    BackgroundAhead fill(drawing, background);
+    // No glyph reaches two font heights below its row, so a row never draws
+    // past the frontier.
+    const qint64 reach = pitch + 3 * qint64(QFontMetrics(font).height());
     QPainter painter(&drawing);
     PairRowPainter rows(painter, font, background);
     const int rowLength = 2 * picture.width();
     for (int y = 0; y < picture.height(); ++y) {
+        fill.fillTo(qint64(y) * pitch + reach);
         rows.drawRow(stream.mid(rowLength * y, rowLength), picture.constScanLine(y), 2, y * pitch);
         if (step)
             step();
     }
+    fill.fillTo(drawing.height());
 }
 } // namespace
 
@@ -97,7 +131,7 @@ QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImg
     canvas.BrushColor = info.BGColor;
     ApplyCanvasFont(canvas, info);
     const QColor background = ColorToQColor(canvas.BrushColor);
-    QImage drawing = newDrawing(SizeDrawImage(canvas.Font, textHeight, stream, picture, info.LineHeight), background);
+    QImage drawing = newDrawing(SizeDrawImage(canvas.Font, textHeight, stream, picture, info.LineHeight));
     drawRows(drawing, canvas.Font, background, stream, picture, RowPitch(textHeight, info.LineHeight), step);
     return drawing;
 }
