@@ -200,8 +200,13 @@ int RowTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) c
     if (!line.isValid())
         return block.position();
     const qreal x = point.x() - block.layout()->position().x();
-    if (accuracy == Qt::ExactHit && (x < 0 || x > line.naturalTextWidth()))
-        return -1;
+    // An exact hit names the character under the point, a fuzzy one the
+    // nearest place between characters.
+    if (accuracy == Qt::ExactHit) {
+        if (x < 0 || x > line.naturalTextWidth())
+            return -1;
+        return block.position() + line.xToCursor(x, QTextLine::CursorOnCharacter);
+    }
     return block.position() + line.xToCursor(x);
 }
 
