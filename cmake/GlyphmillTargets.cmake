@@ -18,6 +18,22 @@ function(glyphmill_library name folder)
   endif()
 endfunction()
 
+# Under the sanitizers every test reports leaks and stops at the first fault,
+# with what third-party libraries do inside them suppressed (tests/sanitizers).
+# Qt WebEngine frees some of its own objects with another size than it made
+# them with; that report cannot be suppressed by library, so the window
+# tests, which load it, go without that one check, and the logic tests keep it.
+set(GLYPHMILL_SANITIZER_ENV "")
+set(GLYPHMILL_WINDOW_SANITIZER_ENV "")
+if(GLYPHMILL_SANITIZE)
+  set(supp ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+  set(asan "detect_leaks=1:suppressions=${supp}/asan.supp")
+  set(common "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${supp}/ubsan.supp")
+  # Each begins with the list separator, to follow a test's own variables.
+  set(GLYPHMILL_SANITIZER_ENV ";ASAN_OPTIONS=${asan};${common}")
+  set(GLYPHMILL_WINDOW_SANITIZER_ENV ";ASAN_OPTIONS=${asan}:new_delete_type_mismatch=0;${common}")
+endif()
+
 # One GoogleTest executable per test folder, linked to the libraries named.
 function(glyphmill_gtest name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -30,7 +46,7 @@ function(glyphmill_gtest name folder)
     GLYPHMILL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     GLYPHMILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen${GLYPHMILL_SANITIZER_ENV}")
 endfunction()
 
 # One Qt Test executable per file of a window-test folder.
@@ -47,7 +63,7 @@ function(glyphmill_qtests folder)
       GLYPHMILL_RESOURCES="${CMAKE_SOURCE_DIR}/resources")
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu${GLYPHMILL_WINDOW_SANITIZER_ENV}"
       TIMEOUT 300)
   endforeach()
 endfunction()

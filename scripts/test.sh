@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build, the logic and
-# platform tests again under AddressSanitizer and UBSan, and each fuzz target
+# Sets up, builds and runs every test: the normal build, every test again
+# under AddressSanitizer and UBSan (window tests included), and each fuzz target
 # for a bounded number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,11 +12,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHMILL_UI=ON -DGLYPHM
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+# The window tests too; the sanitizer options and suppressions are the tests' own.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLYPHMILL_SANITIZE=address,undefined \
-  -DGLYPHMILL_UI=OFF -DGLYPHMILL_TESTS=ON -DGLYPHMILL_BENCH=OFF >/dev/null
+  -DGLYPHMILL_UI=ON -DGLYPHMILL_TESTS=ON -DGLYPHMILL_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHMILL_SANITIZE=address,undefined \
   -DGLYPHMILL_FUZZ=ON -DGLYPHMILL_UI=OFF -DGLYPHMILL_TESTS=OFF -DGLYPHMILL_BENCH=OFF >/dev/null
