@@ -18,20 +18,24 @@ function(glyphmill_library name folder)
   endif()
 endfunction()
 
-# Under the sanitizers every test reports leaks and stops at the first fault,
-# with what third-party libraries do inside them suppressed (tests/sanitizers).
+# Under the sanitizers the window tests report leaks and stop at the first
+# fault, with what third-party libraries do inside them suppressed
+# (tests/sanitizers; scripts/test.sh gives the logic tests the same options).
 # Qt WebEngine frees some of its own objects with another size than it made
 # them with; that report cannot be suppressed by library, so the window
 # tests, which load it, go without that one check, and the logic tests keep it.
-set(GLYPHMILL_SANITIZER_ENV "")
 set(GLYPHMILL_WINDOW_SANITIZER_ENV "")
+set(GLYPHMILL_X11_SANITIZER_ENV "")
 if(GLYPHMILL_SANITIZE)
   set(supp ${CMAKE_SOURCE_DIR}/tests/sanitizers)
   set(asan "detect_leaks=1:suppressions=${supp}/asan.supp")
   set(common "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${supp}/ubsan.supp")
   # Each begins with the list separator, to follow a test's own variables.
-  set(GLYPHMILL_SANITIZER_ENV ";ASAN_OPTIONS=${asan};${common}")
   set(GLYPHMILL_WINDOW_SANITIZER_ENV ";ASAN_OPTIONS=${asan}:new_delete_type_mismatch=0;${common}")
+  # On an X display the GL driver is loaded and unloaded again; only the full
+  # (slow) stack of its allocations shows the library to suppress.
+  set(GLYPHMILL_X11_SANITIZER_ENV
+    ";ASAN_OPTIONS=${asan}:new_delete_type_mismatch=0:fast_unwind_on_malloc=0;${common}")
 endif()
 
 # One GoogleTest executable per test folder, linked to the libraries named.
@@ -46,7 +50,7 @@ function(glyphmill_gtest name folder)
     GLYPHMILL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     GLYPHMILL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen${GLYPHMILL_SANITIZER_ENV}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # One Qt Test executable per file of a window-test folder.

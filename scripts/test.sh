@@ -12,11 +12,15 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHMILL_UI=ON -DGLYPHM
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# The window tests too; the sanitizer options and suppressions are the tests' own.
+# The window tests too; they set their own options (tests/CMakeLists.txt).
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGLYPHMILL_SANITIZE=address,undefined \
   -DGLYPHMILL_UI=ON -DGLYPHMILL_TESTS=ON -DGLYPHMILL_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+supp=$PWD/tests/sanitizers
+ASAN_OPTIONS=detect_leaks=1:suppressions=$supp/asan.supp \
+  LSAN_OPTIONS=suppressions=$supp/lsan.supp \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHMILL_SANITIZE=address,undefined \
   -DGLYPHMILL_FUZZ=ON -DGLYPHMILL_UI=OFF -DGLYPHMILL_TESTS=OFF -DGLYPHMILL_BENCH=OFF >/dev/null
