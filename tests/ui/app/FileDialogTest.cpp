@@ -1,6 +1,7 @@
 // Qt's own save dialog, run for real: found as a top-level window once its
 // modal loop runs, then answered with key and mouse events as a user would.
 #include "platform/ui/FileDialog.h"
+#include "tests/ui/InputFocus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,17 +26,21 @@ template <typename T> T *shownTopLevel()
     return nullptr;
 }
 
-// Runs answer on the first shown T once it is the active window (what the
-// keyboard reaches before then is undone when it becomes active), from
-// inside whatever modal loop is running; a dialog an answer leaves open (a
-// failed check) is cancelled.
+// Runs answer on the first shown T once it is the active window and has the
+// focus (what the keyboard reaches before then is lost), from inside
+// whatever modal loop is running; a dialog an answer leaves open (a failed
+// check) is cancelled.
 template <typename T> void whenShown(std::function<void(T *)> answer)
 {
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (T *found = shownTopLevel<T>(); found && found->isActiveWindow()) {
+        if (T *found = shownTopLevel<T>()) {
             timer->stop();
             timer->deleteLater();
+            if (!WaitForInputFocus(found)) {
+                found->reject();
+                QFAIL("the dialog never took the focus");
+            }
             const QPointer<T> dialog(found);
             answer(found);
             if (dialog && dialog->isVisible() && QTest::currentTestFailed())
