@@ -32,6 +32,21 @@ QString hexToHtml(QStringView text)
         + pairEndingAt(text, n - 4).toString();
 }
 
+// A colour number holds 32 bits: more than eight hexadecimal digits, even
+// leading zeros, are no colour.
+bool hasTooManyHexDigits(QStringView text)
+{
+    if (text.startsWith(u'-') || text.startsWith(u'+'))
+        text = text.mid(1);
+    if (text.startsWith(u"0x", Qt::CaseInsensitive))
+        text = text.mid(2);
+    else if (text.startsWith(u'$') || text.startsWith(u'x', Qt::CaseInsensitive))
+        text = text.mid(1);
+    else
+        return false;
+    return text.size() > 8;
+}
+
 QString nameToHtml(QStringView name)
 {
     for (const char16_t *special : kUnnamedInHtml) {
@@ -57,7 +72,7 @@ TColor StringToColor(const QString &text)
         if (text.compare(QStringView(entry.name), Qt::CaseInsensitive) == 0)
             return entry.value;
     }
-    if (const auto number = ReadInt32Text(text))
+    if (const auto number = ReadInt32Text(text); number && !hasTooManyHexDigits(text))
         return static_cast<TColor>(*number);
     throw GlmError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }

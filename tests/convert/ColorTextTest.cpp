@@ -74,6 +74,8 @@ TEST(StringToColor, ReadsNamesInAnyCaseAndNumbers)
         { "$000000FF", 0x0000FF }, { "255", 0x0000FF },      { "0xff", 0x0000FF },
         { "xFF", 0x0000FF },      { "-1", 0xFFFFFFFF },      { "$FFFFFFFF", 0xFFFFFFFF },
         { "clbtnface", sys(15) }, { "clnone", clNone },      { "cl3ddkshadow", sys(21) },
+        // Eight hexadecimal digits at most, leading zeros counted.
+        { "$00000001", 0x000001 }, { "0x000000FF", 0x0000FF }, { "-$00000001", 0xFFFFFFFF },
     };
     for (const auto &c : cases)
         EXPECT_EQ(StringToColor(QString::fromLatin1(c.text)), c.value) << c.text;
@@ -90,7 +92,8 @@ TEST(StringToColor, EveryNameRoundTrips)
 
 TEST(StringToColor, RejectsOtherTextWithTheTextInTheMessage)
 {
-    for (const char *text : { "reddish", "", " clRed", "$1FFFFFFFF", "12abc", "#FF0000" }) {
+    for (const char *text : { "reddish", "", " clRed", "$1FFFFFFFF", "12abc", "#FF0000", "$000000001",
+                              "0x000000000FF", "X000000000", "-$000000001" }) {
         const QString message = errorOf(QString::fromLatin1(text));
         EXPECT_EQ(message, QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(text)))
             << text;
