@@ -4,13 +4,14 @@
 #include "convert/CharStream.h"
 #include "convert/ColorText.h"
 #include "convert/HtmlRows.h"
+#include "convert/OutputFile.h"
 #include "platform/AppPath.h"
 #include "platform/GlmError.h"
 #include "platform/TickCount.h"
 #include "platform/TickCountText.h"
-#include "platform/WholeFileWriter.h"
 
 #include <QFile>
+
 
 namespace {
 constexpr char kClosingLine[] = "</Font></Font></pre></div></body></html>\r\n";
@@ -36,13 +37,18 @@ QString pageStream(const Bitmap24 &picture, const rImgInfo &info)
     return BuildCharStream(picture.width(), picture.height(), info.CharMode, source);
 }
 
-void writePage(const QString &fileName, const QByteArray &page)
+QString cannotCreate(const QString &fileName, const QString &reason)
 {
-    WholeFileWriter file(fileName);
-    if (!file.Open())
-        throw GlmError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.ErrorString()));
-    if (!file.Write(page) || !file.Commit())
-        throw GlmError(QStringLiteral("Unable to write to %1").arg(fileName));
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason);
+}
+
+void writePage(ChunkedOutput &out, const Bitmap24 &picture, const rImgInfo &info, const QStringList &templateLines,
+               const ProgressFn &step)
+{
+    const Bitmap24 rows = ToBitmap24(picture);
+    out.Append(FillHtmlTemplate(templateLines, info).toUtf8() + "\r\n");
+    WriteHtmlRows(out, rows, pageStream(rows, info), step);
+    out.Append(kClosingLine, sizeof(kClosingLine) - 1);
 }
 } // namespace
 
@@ -90,19 +96,18 @@ QStringList ReadTemplateLines(const QString &fileName)
 QByteArray BuildHtmlPage(const Bitmap24 &picture, const rImgInfo &info, const QStringList &templateLines,
                          const ProgressFn &step)
 {
-    const Bitmap24 rows = picture.convertToFormat(kBitmap24Format);
-    QByteArray page = FillHtmlTemplate(templateLines, info).toUtf8() + "\r\n";
-    AppendHtmlRows(page, rows, pageStream(rows, info), step);
-    page += kClosingLine;
-    return page;
+    ChunkedBytes page;
+    writePage(page.Output(), picture, info, templateLines, step);
+    return page.Take();
 }
 
 QString BuildHtmlOutput(const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step)
 {
     const QStringList templateLines = ReadTemplateLines(AppPath() + QStringLiteral("Template.html"));
-    const QByteArray page = BuildHtmlPage(picture, info, templateLines, step);
     const QString fileName =
         AppPath() + QStringLiteral("Output/") + TickCountText(GetTickCount()) + QStringLiteral(".html");
-    writePage(fileName, page);
+    WriteOutputFile(
+        fileName, [&](ChunkedOutput &out) { writePage(out, picture, info, templateLines, step); },
+        [&](const QString &reason) { return cannotCreate(fileName, reason); });
     return fileName;
 }

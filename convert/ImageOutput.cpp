@@ -68,10 +68,10 @@ void drawRows(QImage &drawing, const QFont &font, QColor background, const QStri
     const qint64 reach = pitch + 3 * qint64(QFontMetrics(font).height());
     QPainter painter(&drawing);
     PairRowPainter rows(painter, font, background);
-    const int rowLength = 2 * picture.width();
+    const std::vector<QStringView> streamRows = StreamRows(stream, picture.width(), picture.height());
     for (int y = 0; y < picture.height(); ++y) {
         fill.fillTo(qint64(y) * pitch + reach);
-        rows.drawRow(stream.mid(rowLength * y, rowLength), picture.constScanLine(y), 2, y * pitch);
+        rows.drawRow(streamRows[std::size_t(y)].toString(), picture.constScanLine(y), 2, y * pitch);
         if (step)
             step();
     }
@@ -117,7 +117,8 @@ int RowPitch(int textHeight, int lineHeight)
 QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, const Bitmap24 &picture,
                     int lineHeight)
 {
-    const QString firstRow = stream.left(2 * picture.width());
+    const std::vector<QStringView> rows = StreamRows(stream, picture.width(), std::min(picture.height(), 1));
+    const QString firstRow = rows.empty() ? QString() : rows.front().toString();
     return QSize(QFontMetrics(font).horizontalAdvance(firstRow) + 4,
                  picture.height() * RowPitch(textHeight, lineHeight) + 4);
 }

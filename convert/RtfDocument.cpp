@@ -2,39 +2,26 @@
 
 #include "convert/CharStream.h"
 #include "convert/PixelColor.h"
+#include "convert/RtfColorTable.h"
+#include "convert/RtfPieces.h"
 #include "convert/RtfRunCollector.h"
 
 #include <algorithm>
 
-namespace {
-// The pieces of one run: the parts of the rows it covers and their breaks.
-void visitRun(const RtfDocument &doc, std::size_t run, const std::function<void(const RtfPiece &)> &visit)
+
+int CodePointCount(QStringView text)
 {
-    const int rowLength = doc.RowLength();
-    const int stride = rowLength + 2;
-    const int end = doc.Runs[run].Start + doc.Runs[run].Length;
-    for (int pos = doc.Runs[run].Start; pos < end;) {
-        const int row = pos / stride;
-        const int column = pos % stride;
-        if (row >= doc.Rows.size())
-            return;
-        if (column < rowLength) {
-            const int count = std::min(end - pos, rowLength - column);
-            visit({run, QStringView(doc.Rows[row]).mid(column, count), false});
-            pos += count;
-        } else {
-            if (column == rowLength)
-                visit({run, {}, true});
-            pos = std::min(end, (row + 1) * stride);
-        }
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
     }
+    return count;
 }
-} // namespace
 
 void ForEachRtfPiece(const RtfDocument &doc, const std::function<void(const RtfPiece &)> &visit)
 {
-    for (std::size_t run = 0; run < doc.Runs.size(); ++run)
-        visitRun(doc, run, visit);
+    VisitRtfPieces(doc, visit);
 }
 
 void ApplyRtfFont(RtfDocument &doc, const rImgInfo &info)
@@ -47,13 +34,16 @@ void ApplyRtfFont(RtfDocument &doc, const rImgInfo &info)
 
 RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step)
 {
-    const Bitmap24 picture = source.convertToFormat(kBitmap24Format);
+    const Bitmap24 picture = ToBitmap24(source);
     const int width = picture.width();
     const QString stream = BuildCharStream(width, picture.height(), info.CharMode, info.CustomChar);
+    const std::vector<QStringView> streamRows = StreamRows(stream, width, picture.height());
     RtfDocument doc;
-    RtfRunCollector runs(doc.Runs);
+    RtfColorTable colors;
+    RtfRunCollector runs(doc.Runs, colors);
+    doc.Rows.reserve(picture.height());
     for (int y = 0; y < picture.height(); ++y) {
-        doc.Rows.append(stream.mid(2 * width * y, 2 * width));
+        doc.Rows.append(streamRows[std::size_t(y)].toString());
         const uchar *pixel = picture.constScanLine(y);
         for (int x = 0; x < width; ++x, pixel += 3)
             runs.pixel(PixelColor(pixel));
@@ -62,6 +52,7 @@ RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const P
             step();
     }
     runs.close();
+    doc.ColorTable = colors.Colors();
     ApplyRtfFont(doc, info);
     return doc;
 }

@@ -11,23 +11,32 @@
 
 // A colour run over the document's text, where a row of 2*W characters is
 // followed by a line break of two positions, so row y starts at y*(2*W+2).
+// ColorIndex is the colour's place in the document's ColorTable (from 1),
+// or 0 when the document has no table yet.
+// Characters of a text, a surrogate pair counting once.
+int CodePointCount(QStringView text);
+
 struct RtfRun {
     int Start = 0;
     int Length = 0;
     TColor Color = 0;
+    int ColorIndex = 0;
 };
 
 // The RTF output as a model: the rows of characters, the colour runs that
-// cover them from the first position to the last, and the one font.
+// cover them from the first position to the last, and the one font. A row
+// holds 2*W characters (code points: one beyond U+FFFF is two UTF-16 units
+// of the row's text and one position).
 struct RtfDocument {
     QStringList Rows;
     std::vector<RtfRun> Runs;
+    std::vector<TColor> ColorTable; // the runs' colours by first use
     QString FontName;
     int FontSize = 0;   // points
     bool Bold = false;
     bool Italic = false;
 
-    int RowLength() const { return Rows.isEmpty() ? 0 : static_cast<int>(Rows.first().size()); }
+    int RowLength() const { return Rows.isEmpty() ? 0 : CodePointCount(Rows.first()); }
     int TextLength() const { return static_cast<int>(Rows.size()) * (RowLength() + 2); }
 };
 

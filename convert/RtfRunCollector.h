@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/RtfColorTable.h"
 #include "convert/RtfDocument.h"
 
 #include <vector>
@@ -9,7 +10,8 @@
 // first pixel being white. A pixel and a line break each take two positions.
 class RtfRunCollector {
 public:
-    explicit RtfRunCollector(std::vector<RtfRun> &runs) : mRuns(runs) {}
+    // Each run closed takes its colour's index from colors.
+    RtfRunCollector(std::vector<RtfRun> &runs, RtfColorTable &colors) : mRuns(runs), mColors(colors) {}
 
     void pixel(TColor color);
     void lineBreak() { mPos += 2; }
@@ -18,6 +20,7 @@ public:
 
 private:
     std::vector<RtfRun> &mRuns;
+    RtfColorTable &mColors;
     TColor mPrev = 0x00FFFFFF;
     int mStart = 0;
     int mPos = 0;

@@ -1,5 +1,7 @@
 #include "convert/RtfTextFiller.h"
 
+#include "convert/RtfPieces.h"
+
 #include <QColor>
 #include <QTextDocument>
 #include <algorithm>
@@ -38,16 +40,16 @@ const QTextCharFormat &RtfTextFiller::formatOf(std::size_t run)
 // by run, its break in the run that covers the break's first position.
 void RtfTextFiller::fillRow()
 {
-    const QString &row = mRtf.Rows[mRow];
     const int rowLength = mRtf.RowLength();
     const int start = static_cast<int>(mRow) * (rowLength + 2);
     const int breakAt = start + rowLength;
+    rtf_detail::RowCursor characters(mRtf, rowLength);
     const auto endOf = [this](std::size_t run) { return mRtf.Runs[run].Start + mRtf.Runs[run].Length; };
     int pos = start;
     while (pos < breakAt && mRun < mRtf.Runs.size()) {
         const int to = std::min(endOf(mRun), breakAt);
         if (to > pos)
-            mCursor.insertText(QStringView(row).mid(pos - start, to - pos).toString(), formatOf(mRun));
+            mCursor.insertText(characters.slice(int(mRow), pos - start, to - pos).toString(), formatOf(mRun));
         pos = std::max(pos, to);
         if (endOf(mRun) <= breakAt)
             ++mRun;

@@ -1,9 +1,10 @@
 #include "convert/RtfWriter.h"
 
+#include "convert/RtfColorTable.h"
+#include "convert/RtfPieces.h"
 #include "convert/RtfTextFiller.h"
 
 #include <QColor>
-#include <QHash>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -13,20 +14,52 @@ bool isMarkup(char16_t unit)
     return unit == '\\' || unit == '{' || unit == '}' || unit < 0x20;
 }
 
-void appendAscii(QByteArray &out, char16_t unit)
+char *putText(char *out, const char *text)
+{
+    while (*text)
+        *out++ = *text++;
+    return out;
+}
+
+char *putNumber(char *out, int value)
+{
+    char digits[12];
+    int count = 0;
+    const bool negative = value < 0;
+    unsigned magnitude = negative ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *out++ = '-';
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
+char *putAscii(char *out, char16_t unit)
 {
     static const char hex[] = "0123456789abcdef";
     if (unit == '\t')
-        out.append("\\tab ");
-    else if (unit < 0x20)
-        out.append("\\'").append(hex[unit >> 4]).append(hex[unit & 0xF]);
-    else if (isMarkup(unit))
-        out.append('\\').append(static_cast<char>(unit));
-    else
-        out.append(static_cast<char>(unit));
+        return putText(out, "\\tab ");
+    if (unit < 0x20) {
+        *out++ = '\\';
+        *out++ = '\'';
+        *out++ = hex[unit >> 4];
+        *out++ = hex[unit & 0xF];
+    } else {
+        if (isMarkup(unit))
+            *out++ = '\\';
+        *out++ = static_cast<char>(unit);
+    }
+    return out;
 }
 
-void appendEscaped(QByteArray &out, QStringView text)
+// At most 9 bytes a unit ("\u-32768?" or "{}" and an escaped character).
+constexpr qsizetype kBytesPerUnit = 9;
+
+char *putEscaped(char *out, QStringView text)
 {
     bool afterUnicode = false;
     for (const QChar ch : text) {
@@ -34,17 +67,30 @@ void appendEscaped(QByteArray &out, QStringView text)
         if (unit >= 0x80) {
             // \uN takes a signed 16-bit N; a character outside the BMP is
             // its two surrogates, each written this way.
-            out.append("\\u").append(QByteArray::number(static_cast<std::int16_t>(unit))).append('?');
+            out = putText(out, "\\u");
+            out = putNumber(out, static_cast<std::int16_t>(unit));
+            *out++ = '?';
             afterUnicode = true;
             continue;
         }
         // Some readers skip the whole word after \uN? instead of its one
         // fallback character; an empty group ends that word.
         if (afterUnicode && !isMarkup(unit))
-            out += "{}";
+            out = putText(out, "{}");
         afterUnicode = false;
-        appendAscii(out, unit);
+        if (unit >= 0x20 && !isMarkup(unit))
+            *out++ = static_cast<char>(unit);
+        else
+            out = putAscii(out, unit);
     }
+    return out;
+}
+
+void appendEscaped(QByteArray &out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + kBytesPerUnit * text.size());
+    out.resize(putEscaped(out.data() + start, text) - out.constData());
 }
 
 void appendColorEntry(QByteArray &table, TColor color)
@@ -54,19 +100,23 @@ void appendColorEntry(QByteArray &table, TColor color)
     table.append("\\blue").append(QByteArray::number(color >> 16 & 0xFF)).append(';');
 }
 
-// Colour table indexes by first use; index 0 stays the reader's default.
-QHash<TColor, int> colorIndexes(const RtfDocument &doc, QByteArray &table)
+QByteArray colorTable(const std::vector<TColor> &colors)
 {
-    QHash<TColor, int> index;
-    table = "{\\colortbl ;";
-    for (const RtfRun &run : doc.Runs) {
-        if (index.contains(run.Color))
-            continue;
-        index.insert(run.Color, static_cast<int>(index.size()) + 1);
-        appendColorEntry(table, run.Color);
-    }
-    table += "}\n";
-    return index;
+    QByteArray table = "{\\colortbl ;";
+    for (const TColor color : colors)
+        appendColorEntry(table, color);
+    return table + "}\n";
+}
+
+// A hand-made document without a colour table gets one here.
+RtfDocument withColorIndexes(const RtfDocument &doc)
+{
+    RtfDocument indexed = doc;
+    RtfColorTable colors;
+    for (RtfRun &run : indexed.Runs)
+        run.ColorIndex = colors.IndexOf(run.Color);
+    indexed.ColorTable = colors.Colors();
+    return indexed;
 }
 
 QByteArray header(const RtfDocument &doc)
@@ -86,26 +136,40 @@ QByteArray characterFormat(const RtfDocument &doc)
         out += "\\i";
     return out + '\n';
 }
+
+void writeBody(ChunkedOutput &out, const RtfDocument &doc)
+{
+    std::size_t currentRun = doc.Runs.size();
+    VisitRtfPieces(doc, [&](const RtfPiece &piece) {
+        char *end = out.Room(24 + kBytesPerUnit * piece.Text.size());
+        if (piece.Run != currentRun) {
+            currentRun = piece.Run;
+            end = putText(end, "\\cf");
+            end = putNumber(end, doc.Runs[piece.Run].ColorIndex);
+            *end++ = ' ';
+        }
+        end = piece.LineBreak ? putText(end, "\\par\n") : putEscaped(end, piece.Text);
+        out.Advance(end);
+    });
+}
 } // namespace
+
+void WriteRtf(ChunkedOutput &out, const RtfDocument &doc)
+{
+    if (doc.ColorTable.empty() && !doc.Runs.empty()) {
+        WriteRtf(out, withColorIndexes(doc));
+        return;
+    }
+    out.Append(header(doc) + colorTable(doc.ColorTable) + characterFormat(doc));
+    writeBody(out, doc);
+    out.Append("}\n", 2);
+}
 
 QByteArray WriteRtf(const RtfDocument &doc)
 {
-    QByteArray colorTable;
-    const QHash<TColor, int> index = colorIndexes(doc, colorTable);
-    QByteArray out = header(doc) + colorTable + characterFormat(doc);
-    out.reserve(out.size() + 2 * qsizetype(doc.TextLength()) + 8 * qsizetype(doc.Runs.size()));
-    std::size_t currentRun = doc.Runs.size();
-    ForEachRtfPiece(doc, [&](const RtfPiece &piece) {
-        if (piece.Run != currentRun) {
-            currentRun = piece.Run;
-            out.append("\\cf").append(QByteArray::number(index.value(doc.Runs[piece.Run].Color))).append(' ');
-        }
-        if (piece.LineBreak)
-            out += "\\par\n";
-        else
-            appendEscaped(out, piece.Text);
-    });
-    return out + "}\n";
+    ChunkedBytes rtf;
+    WriteRtf(rtf.Output(), doc);
+    return rtf.Take();
 }
 
 void FillTextDocument(QTextDocument &doc, const RtfDocument &rtf, const QFont &font)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/ChunkedOutput.h"
 #include "convert/RtfDocument.h"
 
 #include <QByteArray>
@@ -11,6 +12,8 @@ class QTextDocument;
 // one paragraph a row, a colour change per run. Pure ASCII: characters above
 // 127 are written as \uN with a "?" for readers that skip it.
 QByteArray WriteRtf(const RtfDocument &doc);
+// The same, written to out as it is made.
+void WriteRtf(ChunkedOutput &out, const RtfDocument &doc);
 
 // Fills a rich-text document with the rows, each run in its colour, all in
 // the given font; every row, the last one too, ends with a paragraph break.

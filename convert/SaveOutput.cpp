@@ -1,5 +1,6 @@
 #include "convert/SaveOutput.h"
 
+#include "convert/OutputFile.h"
 #include "convert/RtfWriter.h"
 #include "platform/BmpFile.h"
 #include "platform/GifFile.h"
@@ -71,5 +72,5 @@ void CopyHtmlFile(const QString &from, const QString &to)
 
 void SaveRtfFile(const RtfDocument &doc, const QString &fileName)
 {
-    WriteWholeFile(fileName, WriteRtf(doc));
+    WriteOutputFile(fileName, [&](ChunkedOutput &out) { WriteRtf(out, doc); });
 }

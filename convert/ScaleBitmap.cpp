@@ -98,8 +98,12 @@ Bitmap24 ScaleBitmap(const Bitmap24 &source, double factor)
     // Plain double products, truncated: 300 * (100.0 / 300) is exactly 100.
     const double width = std::trunc(source.width() * factor);
     const double height = std::trunc(source.height() * factor);
-    if (width < 1 || height < 1)
-        return Bitmap24();
+    if (width < 1 || height < 1) {
+        // One side may still be long: its rows (or columns) stay, empty.
+        if (std::max(width, height) > double(kMaxPicturePixels))
+            throw GlmError(QStringLiteral("The scaled picture would be too large."));
+        return Bitmap24::WithoutPixels(int(width), int(height));
+    }
     if (width * height > double(kMaxPicturePixels))
         throw GlmError(QStringLiteral("The scaled picture would be too large."));
     const Bitmap24 rgb = source.convertToFormat(kBitmap24Format);

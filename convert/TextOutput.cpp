@@ -1,9 +1,15 @@
 #include "convert/TextOutput.h"
 
+#include "platform/TextFile.h"
+
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
+// The lines of a picture already gray and inverted, width pixels of each row.
+QStringList BuildTextOutputOfGray(const Bitmap24 &picture, const rImgInfo &info, int width, const ProgressFn &step);
+
 void ensureBitmap24(Bitmap24 &picture)
 {
     if (picture.format() != kBitmap24Format)
@@ -15,6 +21,18 @@ std::array<QChar, 256> rampTable(const QString &grayChars)
     std::array<QChar, 256> table{};
     for (int value = 0; value < 256; ++value)
         table[static_cast<std::size_t>(value)] = GrayToChar(value, grayChars);
+    return table;
+}
+
+// The ramp as one byte a value, when every character of it is ASCII.
+std::optional<std::array<char, 256>> asciiTable(const std::array<QChar, 256> &charOf)
+{
+    std::array<char, 256> table{};
+    for (std::size_t value = 0; value < table.size(); ++value) {
+        if (charOf[value].unicode() >= 0x80)
+            return std::nullopt;
+        table[value] = static_cast<char>(charOf[value].unicode());
+    }
     return table;
 }
 
@@ -63,6 +81,12 @@ QStringList BuildTextOutput(Bitmap24 &picture, rImgInfo &info, int grayLevelInde
     LoadGrayRamp(info, grayLevelIndex);
     // With no ramp at all (no list item ever chosen) a pixel has no character.
     const int width = info.GrayChars.isEmpty() ? 0 : picture.width();
+    return BuildTextOutputOfGray(picture, info, width, step);
+}
+
+namespace {
+QStringList BuildTextOutputOfGray(const Bitmap24 &picture, const rImgInfo &info, int width, const ProgressFn &step)
+{
     const auto charOf = rampTable(info.GrayChars);
     QStringList lines;
     lines.reserve(picture.height());
@@ -72,4 +96,31 @@ QStringList BuildTextOutput(Bitmap24 &picture, rImgInfo &info, int grayLevelInde
             step();
     }
     return lines;
+}
+} // namespace
+
+void WriteTextOutput(ChunkedOutput &out, Bitmap24 &picture, rImgInfo &info, int grayLevelIndex,
+                     const ProgressFn &step)
+{
+    GrayAndInvert(picture);
+    LoadGrayRamp(info, grayLevelIndex);
+    const int width = info.GrayChars.isEmpty() ? 0 : picture.width();
+    const auto table = asciiTable(rampTable(info.GrayChars));
+    if (!table) {
+        // Not a ramp of the list: the lines' own encoding.
+        const QStringList lines = BuildTextOutputOfGray(picture, info, width, step);
+        out.Append(TextFileBytes(lines));
+        return;
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        char *line = out.Room(2 * qsizetype(width) + 2);
+        const uchar *pixel = picture.constScanLine(y);
+        for (int x = 0; x < width; ++x, pixel += 3)
+            line[2 * x] = line[2 * x + 1] = (*table)[pixel[0]];
+        line[2 * width] = '\r';
+        line[2 * width + 1] = '\n';
+        out.Advance(line + 2 * width + 2);
+        if (step)
+            step();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/ChunkedOutput.h"
 #include "convert/Progress.h"
 #include "convert/rImgInfo.h"
 
@@ -28,3 +29,8 @@ QChar GrayToChar(int value, const QString &grayChars);
 // sets GrayChars from the list index and returns one line of two equal
 // characters a pixel for each pixel row, stepping once a row.
 QStringList BuildTextOutput(Bitmap24 &picture, rImgInfo &info, int grayLevelIndex, const ProgressFn &step);
+
+// The text output as the bytes of its text file, written as they are made:
+// the same bytes as the lines of BuildTextOutput saved, each ended by CR LF.
+void WriteTextOutput(ChunkedOutput &out, Bitmap24 &picture, rImgInfo &info, int grayLevelIndex,
+                     const ProgressFn &step);

@@ -2,6 +2,7 @@
 #include "convert/CharStream.h"
 
 #include <QHash>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +25,53 @@ TEST(CharStream, CustomTextIsRepeatedAndCutToTwoCharactersAPixel)
         EXPECT_EQ(BuildCharStream(c.width, c.height, TextMode::CustomText, QString::fromLatin1(c.text)), QString::fromLatin1(c.stream))
             << c.text << " on " << c.width << "x" << c.height;
     }
+}
+
+// A character beyond U+FFFF is two UTF-16 units but one character: the
+// stream holds 2*W*H whole characters.
+TEST(CharStream, CountsCharactersNotUtf16Units)
+{
+    const struct {
+        const char *text;
+        int width;
+        int height;
+        const char *stream;
+    } cases[] = {
+        { "a😀b", 3, 1, "a😀ba😀b" },
+        { "😀", 1, 1, "😀😀" },
+        { "😀", 2, 2, "😀😀😀😀😀😀😀😀" },
+        { "x😀", 1, 2, "x😀x😀" },
+        { "𝄞ab", 1, 1, "𝄞a" },
+        { "é😀中", 2, 1, "é😀中é" },
+    };
+    for (const auto &c : cases) {
+        const QString stream = BuildCharStream(c.width, c.height, TextMode::CustomText, QString::fromUtf8(c.text));
+        EXPECT_EQ(stream, QString::fromUtf8(c.stream)) << c.text << " on " << c.width << "x" << c.height;
+        EXPECT_EQ(stream.toUcs4().size(), 2 * c.width * c.height) << c.text;
+    }
+}
+
+TEST(CharStream, RandomDrawsFromASetBeyondUffffAreWholeCharacters)
+{
+    const QString stream = BuildCharStream(20, 10, TextMode::RandomChar, QString::fromUtf8("😀x"));
+    const QList<uint> characters = stream.toUcs4();
+    ASSERT_EQ(characters.size(), 400);
+    EXPECT_EQ(characters.count(0x1F600u) + characters.count(uint('x')), 400);
+    EXPECT_GT(characters.count(0x1F600u), 100);
+}
+
+TEST(StreamRows, CutsRowsOfTwoCharactersAPixel)
+{
+    const QString stream = QString::fromUtf8("a😀ba😀bcdefgh");
+    const std::vector<QStringView> rows = StreamRows(stream, 2, 3);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].toString(), QString::fromUtf8("a😀ba"));
+    EXPECT_EQ(rows[1].toString(), QString::fromUtf8("😀bcd"));
+    EXPECT_EQ(rows[2].toString(), QString::fromUtf8("efgh"));
+    const std::vector<QStringView> noColumns = StreamRows(QString(), 0, 3);
+    EXPECT_EQ(noColumns.size(), 3u);
+    EXPECT_TRUE(std::all_of(noColumns.begin(), noColumns.end(), [](QStringView row) { return row.isEmpty(); }));
+    EXPECT_TRUE(StreamRows(QString(), 3, 0).empty());
 }
 
 TEST(CharStream, LengthIsAlwaysTwiceThePixelCount)

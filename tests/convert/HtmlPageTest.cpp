@@ -62,9 +62,11 @@ rImgInfo fixtureInfo()
     return info;
 }
 
-// The rows as the text rules make them, pixel by pixel.
+// The rows as the text rules make them, pixel by pixel, each pixel taking
+// the next two characters (code points) of the stream.
 QByteArray rowsByTextRules(const Bitmap24 &image, const QString &stream)
 {
+    const QList<uint> characters = stream.toUcs4();
     QByteArray rows;
     QString lastColor;
     qsizetype position = 0;
@@ -72,12 +74,22 @@ QByteArray rowsByTextRules(const Bitmap24 &image, const QString &stream)
         QString line;
         for (int x = 0; x < image.width(); ++x, position += 2) {
             const QString color = ColorTextToHtml(ColorToString(QColorToColor(image.pixelColor(x, y))));
-            line += MakeColorRun(color, QStringView(stream).sliced(position, 2), lastColor);
+            line += MakeColorRun(color, QString::fromUcs4(characters.data() + position, 2), lastColor);
             lastColor = color;
         }
         rows += line.toUtf8() + "\r\n";
     }
     return rows;
+}
+
+// Text repeated to exactly count code points.
+QString repeatedCharacters(const QString &text, qsizetype count)
+{
+    const QList<uint> characters = text.toUcs4();
+    QList<uint> stream;
+    for (qsizetype i = 0; i < count; ++i)
+        stream.append(characters[i % characters.size()]);
+    return QString::fromUcs4(stream.data(), stream.size());
 }
 
 TEST(FillHtmlTemplate, ReplacesEveryPlaceholderInAnyCase)
@@ -183,6 +195,19 @@ TEST(BuildHtmlPage, OneColourWritesOneTagForTheWholePage)
     EXPECT_EQ(page, "<h>\r\n<Font Color=#4080FF>abab\r\nabab\r\nabab\r\n</Font></Font></pre></div></body></html>\r\n");
 }
 
+TEST(BuildHtmlPage, CharactersBeyondUffffStayWhole)
+{
+    rImgInfo info;
+    info.CustomChar = QString::fromUtf8("a😀b");
+    const QByteArray page =
+        BuildHtmlPage(picture(3, { 0x000000, 0x000000, 0xFF0000 }), info, { "<h>" }, {});
+    EXPECT_EQ(page, "<h>\r\n<Font Color=Black>a\xF0\x9F\x98\x80" "ba</font><Font Color=Red>\xF0\x9F\x98\x80" "b\r\n"
+                    "</Font></Font></pre></div></body></html>\r\n");
+    info.CustomChar = QString::fromUtf8("😀");
+    EXPECT_EQ(BuildHtmlPage(picture(1, { 0x000000 }), info, { "" }, {}),
+              "\r\n<Font Color=Black>\xF0\x9F\x98\x80\xF0\x9F\x98\x80\r\n</Font></Font></pre></div></body></html>\r\n");
+}
+
 TEST(BuildHtmlPage, EmptyPictureHoldsHeaderAndClosingLine)
 {
     rImgInfo info;
@@ -211,7 +236,7 @@ TEST(AppendHtmlRows, MatchesTheTextRulesOnAColourfulPicture)
     const Bitmap24 image = picture(37, pixels);
     for (const QString &text : { QString("Glyph & mill"), QString::fromUtf8("Äü€ñ中"),
                                  QString::fromUtf8("a😀b"), QString::fromUtf8("😀") }) {
-        const QString stream = QString(text).repeated(37 * 11 * 2).left(37 * 11 * 2);
+        const QString stream = repeatedCharacters(text, 37 * 11 * 2);
         QByteArray rows;
         AppendHtmlRows(rows, image, stream, {});
         EXPECT_EQ(rows, rowsByTextRules(image, stream)) << text.toStdString();

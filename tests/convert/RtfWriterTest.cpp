@@ -181,6 +181,30 @@ TEST(FillTextDocument, ShowsRowsAsParagraphsWithRunColoursInTheFont)
     }
 }
 
+// "a😀b" on three pixels A, B, C: each pixel's two characters, whole, in
+// its colour; the emoji is its two surrogates as \uN.
+TEST(WriteRtf, CharactersBeyondUffffStayWholeInTheirRuns)
+{
+    rImgInfo info;
+    info.OutputFmt = OutputFormat::Rtf;
+    info.CustomChar = QString::fromUtf8("a😀b");
+    info.FontSize = 10;
+    const RtfDocument doc = BuildRtfOutput(pictureOf(3, 1, {A, B, C}), info, {});
+    EXPECT_EQ(doc.Rows, QStringList({QString::fromUtf8("a😀ba😀b")}));
+    EXPECT_EQ(doc.TextLength(), 8);
+    const QByteArray rtf = WriteRtf(doc);
+    EXPECT_TRUE(rtf.contains("\\cf1 a\\u-10179?\\u-8704?\\cf2 ba\\cf3 \\u-10179?\\u-8704?{}b\\par\n"))
+        << rtf.toStdString();
+    QTextDocument text;
+    FillTextDocument(text, doc, QFont("DejaVu Sans Mono", 9));
+    EXPECT_EQ(text.toPlainText(), QString::fromUtf8("a😀ba😀b\n"));
+    const QColor expected[] = {A, A, A, B, B, C, C, C}; // per UTF-16 unit
+    for (const QTextLayout::FormatRange &range : text.begin().textFormats()) {
+        for (int i = range.start; i < range.start + range.length && i < 8; ++i)
+            EXPECT_EQ(range.format.foreground().color(), expected[i]) << "unit " << i;
+    }
+}
+
 TEST(RtfDocumentFont, CarriesNameSizeAndStyle)
 {
     RtfDocument doc;

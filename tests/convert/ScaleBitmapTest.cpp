@@ -1,4 +1,8 @@
+#include "convert/HtmlPage.h"
+#include "convert/RtfDocument.h"
+#include "convert/RtfWriter.h"
 #include "convert/ScaleBitmap.h"
+#include "convert/TextOutput.h"
 #include "platform/GlmError.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +46,33 @@ INSTANTIATE_TEST_SUITE_P(Factors, ScaledSizeTest,
         // Nothing left: an empty picture.
         SizeCase{{300, 200}, 0.0, {0, 0}}, SizeCase{{300, 200}, -0.5, {0, 0}},
         SizeCase{{300, 200}, std::numeric_limits<double>::quiet_NaN(), {0, 0}},
-        SizeCase{{1, 300}, 0.5, {0, 0}}));
+        // One side truncated to 0 keeps the other: H empty rows, or none.
+        SizeCase{{1, 300}, 0.5, {0, 150}}, SizeCase{{300, 1}, 0.5, {150, 0}}, SizeCase{{1, 1}, 0.5, {0, 0}}));
 
 TEST(ScaleBitmap, EmptyResultIsNull)
 {
     EXPECT_TRUE(ScaleBitmap(Filled(30, 20, Qt::red), 0.0).isNull());
     EXPECT_TRUE(ScaleBitmap(Bitmap24(), 2.0).isNull());
+}
+
+// A picture one pixel wide, halved, is 0 pixels wide and keeps half its
+// rows: the text, HTML and RTF outputs give that many empty rows.
+TEST(ScaleBitmap, NoColumnsLeftGivesEmptyRowsInTheOutputs)
+{
+    const Bitmap24 scaled = ScaleBitmap(Filled(1, 6, Qt::red), 0.5);
+    ASSERT_EQ(scaled.size(), QSize(0, 3));
+    rImgInfo info;
+    info.CustomChar = "ab";
+
+    Bitmap24 working = scaled;
+    EXPECT_EQ(BuildTextOutput(working, info, 1, {}), QStringList({"", "", ""}));
+    EXPECT_EQ(BuildHtmlPage(scaled, info, {"<h>"}, {}),
+              "<h>\r\n\r\n\r\n\r\n</Font></Font></pre></div></body></html>\r\n");
+    const RtfDocument rtf = BuildRtfOutput(scaled, info, {});
+    EXPECT_EQ(rtf.Rows, QStringList({"", "", ""}));
+    EXPECT_EQ(WriteRtf(rtf).count("\\par\n"), 3);
+
+    EXPECT_EQ(ScaleBitmap(Filled(6, 1, Qt::red), 0.5).size(), QSize(3, 0));
 }
 
 TEST(ScaleBitmap, HalvedCheckerIsItsMean)
