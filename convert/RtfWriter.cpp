@@ -1,6 +1,7 @@
 #include "convert/RtfWriter.h"
 
 #include "convert/RtfColorTable.h"
+#include "convert/RtfPage.h"
 #include "convert/RtfPieces.h"
 #include "convert/RtfTextFiller.h"
 
@@ -127,9 +128,19 @@ QByteArray header(const RtfDocument &doc)
     return out;
 }
 
+// Paper and margins that keep each row on one line in a word processor.
+QByteArray pageFormat(const RtfDocument &doc)
+{
+    const RtfPage page = RtfPageOf(doc);
+    const QByteArray margin = QByteArray::number(page.Margin);
+    return "\\paperw" + QByteArray::number(page.Width) + "\\paperh" + QByteArray::number(page.Height) + "\\margl"
+        + margin + "\\margr" + margin + "\\margt" + margin + "\\margb" + margin + '\n';
+}
+
+// No space between the rows' paragraphs.
 QByteArray characterFormat(const RtfDocument &doc)
 {
-    QByteArray out = "\\pard\\plain\\f0\\fs" + QByteArray::number(2 * doc.FontSize);
+    QByteArray out = "\\pard\\sb0\\sa0\\plain\\f0\\fs" + QByteArray::number(2 * doc.FontSize);
     if (doc.Bold)
         out += "\\b";
     if (doc.Italic)
@@ -160,7 +171,7 @@ void WriteRtf(ChunkedOutput &out, const RtfDocument &doc)
         WriteRtf(out, withColorIndexes(doc));
         return;
     }
-    out.Append(header(doc) + colorTable(doc.ColorTable) + characterFormat(doc));
+    out.Append(header(doc) + colorTable(doc.ColorTable) + pageFormat(doc) + characterFormat(doc));
     writeBody(out, doc);
     out.Append("}\n", 2);
 }

@@ -120,7 +120,7 @@ TEST(WriteRtf, NamesFontSizeAndStyle)
     doc.Italic = true;
     const QByteArray rtf = WriteRtf(doc);
     EXPECT_TRUE(rtf.contains("{\\fonttbl{\\f0\\fmodern\\fcharset0 DejaVu Sans Mono;}}"));
-    EXPECT_TRUE(rtf.contains("\n\\pard\\plain\\f0\\fs14\\i\n"));
+    EXPECT_TRUE(rtf.contains("\n\\pard\\sb0\\sa0\\plain\\f0\\fs14\\i\n"));
 }
 
 TEST(WriteRtf, ColourTableHoldsEachUsedColourOnce)
