@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   unrtf clang libclang-rt-14-dev
   gsettings-desktop-schemas libglib2.0-bin
-  libfontconfig-dev libreoffice-writer-nogui poppler-utils xchm xdg-utils
+  libfontconfig-dev libreoffice-writer-nogui poppler-utils xchm xdg-utils chromium
   xvfb xauth twm
   fonts-urw-base35 fonts-terminus-otb
 )
