@@ -40,6 +40,8 @@ RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const P
     const std::vector<QStringView> streamRows = StreamRows(stream, width, picture.height());
     RtfDocument doc;
     RtfColorTable colors;
+    // At most a run a pixel: room for all, touched only as far as used.
+    doc.Runs.reserve(std::size_t(width) * std::size_t(std::max(picture.height(), 0)) + 1);
     RtfRunCollector runs(doc.Runs, colors);
     doc.Rows.reserve(picture.height());
     for (int y = 0; y < picture.height(); ++y) {

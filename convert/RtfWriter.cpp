@@ -94,19 +94,20 @@ void appendEscaped(QByteArray &out, QStringView text)
     out.resize(putEscaped(out.data() + start, text) - out.constData());
 }
 
-void appendColorEntry(QByteArray &table, TColor color)
+void writeColorTable(ChunkedOutput &out, const std::vector<TColor> &colors)
 {
-    table.append("\\red").append(QByteArray::number(color & 0xFF));
-    table.append("\\green").append(QByteArray::number(color >> 8 & 0xFF));
-    table.append("\\blue").append(QByteArray::number(color >> 16 & 0xFF)).append(';');
-}
-
-QByteArray colorTable(const std::vector<TColor> &colors)
-{
-    QByteArray table = "{\\colortbl ;";
-    for (const TColor color : colors)
-        appendColorEntry(table, color);
-    return table + "}\n";
+    out.Append("{\\colortbl ;", 12);
+    for (const TColor color : colors) {
+        char *end = putText(out.Room(40), "\\red");
+        end = putNumber(end, int(color & 0xFF));
+        end = putText(end, "\\green");
+        end = putNumber(end, int(color >> 8 & 0xFF));
+        end = putText(end, "\\blue");
+        end = putNumber(end, int(color >> 16 & 0xFF));
+        *end++ = ';';
+        out.Advance(end);
+    }
+    out.Append("}\n", 2);
 }
 
 // A hand-made document without a colour table gets one here.
@@ -171,7 +172,9 @@ void WriteRtf(ChunkedOutput &out, const RtfDocument &doc)
         WriteRtf(out, withColorIndexes(doc));
         return;
     }
-    out.Append(header(doc) + colorTable(doc.ColorTable) + pageFormat(doc) + characterFormat(doc));
+    out.Append(header(doc));
+    writeColorTable(out, doc.ColorTable);
+    out.Append(pageFormat(doc) + characterFormat(doc));
     writeBody(out, doc);
     out.Append("}\n", 2);
 }
