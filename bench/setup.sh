@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(jp2a caca-utils imagemagick chromium xvfb xauth strace)
+packages=(jp2a caca-utils imagemagick chromium xvfb xauth strace hyperfine)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

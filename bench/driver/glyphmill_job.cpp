@@ -1,0 +1,102 @@
+// One whole job from the command line, as the peers do theirs: read a
+// picture, build one output through the program's own code and write it.
+//   glyphmill_job html|text|rtf|bmp <picture> <output file>
+// A benchmark tool, not part of the program.
+#include "convert/CharStream.h"
+#include "convert/HtmlPage.h"
+#include "convert/ImageOutput.h"
+#include "convert/OutputFile.h"
+#include "convert/RtfDocument.h"
+#include "convert/SaveOutput.h"
+#include "convert/SourceBitmap.h"
+#include "convert/TextOutput.h"
+#include "platform/AppPath.h"
+#include "platform/GlmError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+rImgInfo jobInfo(OutputFormat format)
+{
+    rImgInfo info;
+    info.OutputFmt = format;
+    info.FontName = QStringLiteral("Courier New");
+    info.FontSize = 9;
+    info.BGColor = 0xFFFFFF;
+    info.CharMode = TextMode::RandomChar;
+    LoadCharSet(info);
+    return info;
+}
+
+// The page is written where the program writes it, in "Output" beside the
+// template, then moved to the name asked for.
+void htmlJob(const Bitmap24 &picture, const QString &target)
+{
+    QTemporaryDir folder(QFileInfo(target).absolutePath() + QStringLiteral("/job-XXXXXX"));
+    SetAppPathForTesting(folder.path());
+    QFile::copy(QStringLiteral(GLYPHMILL_RESOURCES "/Template.html"), AppPath() + QStringLiteral("Template.html"));
+    QDir().mkdir(AppPath() + QStringLiteral("Output"));
+    const QString page = BuildHtmlOutput(picture, jobInfo(OutputFormat::Html), {});
+    QFile::remove(target);
+    QFile::rename(page, target);
+}
+
+void textJob(Bitmap24 &picture, const QString &target)
+{
+    rImgInfo info = jobInfo(OutputFormat::Text);
+    WriteOutputFile(target, [&](ChunkedOutput &out) { WriteTextOutput(out, picture, info, 1, {}); });
+}
+
+void rtfJob(const Bitmap24 &picture, const QString &target)
+{
+    SaveRtfFile(BuildRtfOutput(picture, jobInfo(OutputFormat::Rtf), {}), target);
+}
+
+void bmpJob(const Bitmap24 &picture, const QString &target)
+{
+    const rImgInfo info = jobInfo(OutputFormat::Image);
+    DrawingCanvas canvas;
+    QFont richEdit;
+    SetOutputFont(canvas, richEdit, info);
+    SavePictureOutput(BuildImageOutput(canvas, picture, info, {}), target, 3);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s html|text|rtf|bmp <picture> <output file>\n", argv[0]);
+        return 2;
+    }
+    const QByteArray kind = argv[1];
+    // Only the outputs that measure or draw text need the font machinery.
+    std::unique_ptr<QGuiApplication> app;
+    if (kind == "rtf" || kind == "bmp") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    const QString target = QFile::decodeName(argv[3]);
+    try {
+        Bitmap24 picture = LoadSourceBitmap(QFile::decodeName(argv[2]));
+        if (kind == "html")
+            htmlJob(picture, target);
+        else if (kind == "text")
+            textJob(picture, target);
+        else if (kind == "rtf")
+            rtfJob(picture, target);
+        else if (kind == "bmp")
+            bmpJob(picture, target.endsWith(QStringLiteral(".bmp")) ? target.chopped(4) : target);
+        else
+            throw GlmError(QStringLiteral("unknown output ") + QString::fromLatin1(kind));
+    } catch (const GlmError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
+    }
+    return 0;
+}
