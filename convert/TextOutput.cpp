@@ -48,9 +48,10 @@ QString textLine(const uchar *pixel, int width, const std::array<QChar, 256> &ch
 void GrayAndInvert(Bitmap24 &picture)
 {
     ensureBitmap24(picture);
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         uchar *pixel = picture.scanLine(y);
-        for (int x = 0; x < picture.width(); ++x, pixel += 3) {
+        for (int x = 0; x < width; ++x, pixel += 3) {
             const auto gray = static_cast<uchar>((pixel[0] + pixel[1] + pixel[2]) / 3);
             pixel[0] = pixel[1] = pixel[2] = static_cast<uchar>(255 - gray);
         }
