@@ -16,13 +16,16 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 runs=${RUNS:-20}
-hyperfine --warmup 3 --runs "$runs" -N --export-markdown "$out/jobs.md" \
+# Every run writes a new file, as a first save does (replacing a file also
+# syncs it to disk, which the peers never do).
+fresh="rm -f $out/page.html $out/jp2a.html $out/text.txt $out/jp2a.txt $out/art.rtf $out/art.bmp $out/img2txt.tga"
+hyperfine --warmup 3 --runs "$runs" -N --prepare "$fresh" --export-markdown "$out/jobs.md" \
   -n "glyphmill html" "$driver html $photo $out/page.html" \
   -n "jp2a html" "jp2a --colors --html --size=2000x750 --output=$out/jp2a.html $photo" \
   -n "glyphmill text" "$driver text $photo $out/text.txt" \
   -n "jp2a text" "jp2a --size=2000x750 --output=$out/jp2a.txt $photo" \
   -n "glyphmill rtf" "$driver rtf $photo $out/art.rtf"
-hyperfine --warmup 1 --runs "$(( (runs + 3) / 4 ))" -N --export-markdown "$out/pictures.md" \
+hyperfine --warmup 1 --runs "$(( (runs + 3) / 4 ))" -N --prepare "$fresh" --export-markdown "$out/pictures.md" \
   -n "glyphmill bmp" "$driver bmp $photo $out/art.bmp" \
   -n "img2txt tga" "sh -c 'img2txt -W 2000 -H 750 -f tga $photo > $out/img2txt.tga'"
 cat "$out/jobs.md" "$out/pictures.md"
