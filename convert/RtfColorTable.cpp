@@ -1,50 +1,45 @@
 #include "convert/RtfColorTable.h"
 
-#include <new>
-
 namespace {
-constexpr std::size_t kPageSize = 4096;
-constexpr std::size_t kPages = 4096;
+constexpr std::size_t kFirstSize = 1024;
 
-// A page holds a cube of 16 x 16 x 16 colours, the high half of each channel
-// naming the page and the low half the place in it, so the slowly changing
-// colours of a picture keep meeting the same few pages.
-std::size_t pageOf(TColor color)
+std::size_t slotOf(TColor color, std::size_t mask)
 {
-    return (color >> 4 & 0xF) | (color >> 8 & 0xF0) | (color >> 12 & 0xF00);
-}
-
-std::size_t placeOf(TColor color)
-{
-    return (color & 0xF) | (color >> 4 & 0xF0) | (color >> 8 & 0xF00);
+    return std::size_t((std::uint64_t(color) * 0x9E3779B97F4A7C15ull) >> 40) & mask;
 }
 } // namespace
 
-RtfColorTable::RtfColorTable() : mPages(kPages) {}
+RtfColorTable::RtfColorTable() : mSlots(kFirstSize, 0), mMask(kFirstSize - 1) {}
 
 int RtfColorTable::IndexOf(TColor color)
 {
-    if (color >> 24) {
-        const auto found = mOthers.find(color);
-        if (found != mOthers.end())
-            return found->second;
-        return mOthers[color] = add(color);
+    const std::uint64_t key = std::uint64_t(color) + 1;
+    for (std::size_t slot = slotOf(color, mMask);; slot = (slot + 1) & mMask) {
+        const std::uint64_t entry = mSlots[slot];
+        if ((entry & 0xFFFFFFFFFull) == key)
+            return int(entry >> 36);
+        if (entry == 0) {
+            mColors.push_back(color);
+            const int index = int(mColors.size());
+            mSlots[slot] = key | std::uint64_t(index) << 36;
+            if (2 * mColors.size() > mSlots.size())
+                grow();
+            return index;
+        }
     }
-    Page &page = mPages[pageOf(color)];
-    if (!page) {
-        // Zeroed pages from calloc cost nothing until they are touched.
-        page.reset(static_cast<std::int32_t *>(std::calloc(kPageSize, sizeof(std::int32_t))));
-        if (!page)
-            throw std::bad_alloc();
-    }
-    std::int32_t &index = page[placeOf(color)];
-    if (index == 0)
-        index = add(color);
-    return index;
 }
 
-int RtfColorTable::add(TColor color)
+void RtfColorTable::grow()
 {
-    mColors.push_back(color);
-    return int(mColors.size());
+    std::vector<std::uint64_t> old(mSlots.size() * 2, 0);
+    old.swap(mSlots);
+    mMask = mSlots.size() - 1;
+    for (const std::uint64_t entry : old) {
+        if (entry == 0)
+            continue;
+        std::size_t slot = slotOf(TColor((entry & 0xFFFFFFFFFull) - 1), mMask);
+        while (mSlots[slot] != 0)
+            slot = (slot + 1) & mMask;
+        mSlots[slot] = entry;
+    }
 }

@@ -3,16 +3,11 @@
 #include "convert/rImgInfo.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 // The colours of a document numbered by first use from 1 (0 stays the
-// reader's default). An RGB colour finds its number in two steps, through
-// pages of 4096 colours each made when first needed: neighbouring colours
-// share a page, so a photograph's hundreds of thousands of colours stay
-// cheap per run.
+// reader's default), found again in a few steps: an open hash table, so a
+// picture with hundreds of thousands of colours still costs little per run.
 class RtfColorTable {
 public:
     RtfColorTable();
@@ -21,14 +16,9 @@ public:
     const std::vector<TColor> &Colors() const { return mColors; }
 
 private:
-    struct Free {
-        void operator()(std::int32_t *page) const { std::free(page); }
-    };
-    using Page = std::unique_ptr<std::int32_t[], Free>;
+    void grow();
 
-    int add(TColor color);
-
-    std::vector<Page> mPages;
-    std::unordered_map<TColor, int> mOthers; // values that are no RGB colour
+    std::vector<std::uint64_t> mSlots; // colour + 1 in the low half, index in the high half; 0 is free
     std::vector<TColor> mColors;
+    std::size_t mMask = 0;
 };
