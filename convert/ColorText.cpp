@@ -74,7 +74,7 @@ TColor StringToColor(const QString &text)
     }
     if (const auto number = ReadInt32Text(text); number && !hasTooManyHexDigits(text))
         return static_cast<TColor>(*number);
-    throw GlmError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw NotAnIntegerError(text);
 }
 
 QString ColorTextToHtml(const QString &colorText)

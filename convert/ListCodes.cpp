@@ -1,6 +1,6 @@
 #include "convert/ListCodes.h"
 
-#include "platform/GlmError.h"
+#include "platform/IntegerText.h"
 
 #include <algorithm>
 
@@ -31,6 +31,6 @@ std::int32_t LineHeightFromItemText(const QString &text)
     bool ok = false;
     const int value = isSignedDecimal(item) ? item.toInt(&ok, 10) : 0;
     if (!ok)
-        throw GlmError(QStringLiteral("'%1' is not a valid integer value").arg(item));
+        throw NotAnIntegerError(item);
     return value;
 }

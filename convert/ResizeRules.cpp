@@ -1,6 +1,5 @@
 #include "convert/ResizeRules.h"
 
-#include "platform/GlmError.h"
 #include "platform/IntegerText.h"
 #include "platform/TrimLow.h"
 
@@ -26,17 +25,6 @@ bool IsSizeEditCharacter(QChar c)
     return c == QChar(8) || (c >= QChar('0') && c <= QChar('9'));
 }
 
-std::int32_t IntegerFromText(const QString &text)
-{
-    // Leading blanks are skipped, as the class library's conversion does.
-    QStringView digits(text);
-    while (digits.startsWith(u' '))
-        digits = digits.mid(1);
-    if (const auto value = ReadInt32Text(digits))
-        return *value;
-    throw GlmError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-}
-
 std::optional<QString> ProportionalSizeText(SizeEdit edited, const QString &editedText,
                                             double aspectRatio)
 {
@@ -44,7 +32,7 @@ std::optional<QString> ProportionalSizeText(SizeEdit edited, const QString &edit
         aspectRatio = 1;
     if (editedText.isEmpty())
         return std::nullopt;
-    const double size = IntegerFromText(editedText);
+    const double size = Int32FromText(editedText);
     const double other = edited == SizeEdit::Width ? size / aspectRatio : size * aspectRatio;
     return QString::number(truncated(other));
 }
@@ -57,5 +45,5 @@ bool IsSizeMissing(const QString &text)
 
 double ResizeFactor(const QString &widthText, int sourceWidth)
 {
-    return static_cast<double>(IntegerFromText(widthText)) / sourceWidth;
+    return static_cast<double>(Int32FromText(widthText)) / sourceWidth;
 }

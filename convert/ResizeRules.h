@@ -20,9 +20,6 @@ bool IsSizeEditCharacter(QChar c);
 // The edit in which a key was released: its Tag in the window description.
 enum class SizeEdit { Width = 0, Height = 1 };
 
-// The class library's integer conversion: throws GlmError
-// "'<text>' is not a valid integer value" for anything but a 32-bit integer.
-std::int32_t IntegerFromText(const QString &text);
 
 // The other edit's new text after a key release in `edited`: the width
 // divided by the ratio, or the height multiplied by it, truncated toward zero.

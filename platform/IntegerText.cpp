@@ -61,3 +61,18 @@ std::optional<std::int32_t> ReadInt32Text(QStringView text)
     const std::uint32_t result = negative ? 0u - bits : bits;
     return static_cast<std::int32_t>(result);
 }
+
+GlmError NotAnIntegerError(const QString &text)
+{
+    return GlmError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+std::int32_t Int32FromText(const QString &text)
+{
+    QStringView digits(text);
+    while (digits.startsWith(u' '))
+        digits = digits.mid(1);
+    if (const auto value = ReadInt32Text(digits))
+        return *value;
+    throw NotAnIntegerError(text);
+}

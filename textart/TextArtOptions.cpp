@@ -1,8 +1,6 @@
 #include "textart/TextArtOptions.h"
 
-#include "platform/GlmError.h"
 #include "platform/IniFile.h"
-#include "platform/IntegerText.h"
 #include "platform/TrimLow.h"
 #include "textart/rTextInfo.h"
 
@@ -11,14 +9,6 @@
 bool IsBlankCharText(const QString &text)
 {
     return std::all_of(text.begin(), text.end(), IsLowChar);
-}
-
-std::int32_t FontSizeFromText(const QString &text)
-{
-    const std::optional<std::int32_t> size = ReadInt32Text(text);
-    if (!size)
-        throw GlmError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return *size;
 }
 
 std::uint8_t EffectFromIndex(int index)

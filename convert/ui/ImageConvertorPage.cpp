@@ -15,6 +15,7 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/TrimLow.h"
+#include "platform/IntegerText.h"
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -342,7 +343,7 @@ rImgInfo ImageConvertorPage::FillImgInfo(const Bitmap24 &picture) const
     info.OutputFmt = CheckedFormat();
     info.Bitmap = &picture;
     info.FontName = fontItemText(ui->CBImgFontName);
-    info.FontSize = IntegerFromText(fontItemText(ui->CBImgFontSize));
+    info.FontSize = Int32FromText(fontItemText(ui->CBImgFontSize));
     info.Italic = ui->SBImgItalic->isChecked();
     info.Bold = ui->SBImgBold->isChecked();
     info.PageTitle = ui->EditPageTitle->text();

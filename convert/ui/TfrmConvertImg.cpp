@@ -22,6 +22,7 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "platform/IntegerText.h"
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/GuardedHandler.h"
@@ -305,7 +306,7 @@ void TfrmConvertImg::ReCreate()
 void TfrmConvertImg::TakeOptionsFromPanel()
 {
     FImgInfo.FontName = ui->CbBFontName->currentText();
-    FImgInfo.FontSize = IntegerFromText(ui->CbBFontSize->currentText());
+    FImgInfo.FontSize = Int32FromText(ui->CbBFontSize->currentText());
     FImgInfo.Italic = ui->SBItalic->isChecked();
     FImgInfo.Bold = ui->SBBold->isChecked();
     FImgInfo.LineHeight = LineHeightFromItemText(ui->CBLineHeight->currentText());

@@ -92,13 +92,4 @@ TEST(ResizeRules, FactorOfAWidthThatIsNoIntegerFails)
     EXPECT_THROW(ResizeFactor(QStringLiteral("1e3"), 640), GlmError);
 }
 
-TEST(ResizeRules, IntegerConversionSkipsLeadingBlanksOnly)
-{
-    EXPECT_EQ(IntegerFromText(QStringLiteral("  42")), 42);
-    EXPECT_EQ(IntegerFromText(QStringLiteral("-7")), -7);
-    EXPECT_EQ(IntegerFromText(QStringLiteral("$10")), 16);
-    EXPECT_THROW(IntegerFromText(QStringLiteral("42 ")), GlmError);
-    EXPECT_THROW(IntegerFromText(QString()), GlmError);
-}
-
 } // namespace

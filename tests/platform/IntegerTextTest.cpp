@@ -74,4 +74,26 @@ TEST(ReadInt32Text, AnythingElseGivesNothing)
     for (const char16_t *text : cases)
         EXPECT_EQ(ReadInt32Text(QStringView(text)), std::nullopt) << QString::fromUtf16(text).toStdString();
 }
+TEST(Int32FromText, SkipsLeadingBlanksOnly)
+{
+    EXPECT_EQ(Int32FromText(QStringLiteral("8")), 8);
+    EXPECT_EQ(Int32FromText(QStringLiteral("72")), 72);
+    EXPECT_EQ(Int32FromText(QStringLiteral("  42")), 42);
+    EXPECT_EQ(Int32FromText(QStringLiteral("-7")), -7);
+    EXPECT_EQ(Int32FromText(QStringLiteral("$10")), 16);
+}
+
+// The message names the text as it was given, blanks included.
+TEST(Int32FromText, NamesTheTextItCannotRead)
+{
+    for (const QString &text : {QString(), QStringLiteral("abc"), QStringLiteral("1.5"), QStringLiteral("42 "),
+                                QStringLiteral(" 4 2"), QStringLiteral("\t5")}) {
+        try {
+            Int32FromText(text);
+            ADD_FAILURE() << "no error for '" << text.toStdString() << "'";
+        } catch (const GlmError &error) {
+            EXPECT_EQ(error.message(), "'" + text + "' is not a valid integer value");
+        }
+    }
+}
 } // namespace

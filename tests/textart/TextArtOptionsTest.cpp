@@ -24,20 +24,6 @@ TEST(TextArtOptionsBlank, OnlyCodesUpTo32CountAsBlank)
         EXPECT_EQ(IsBlankCharText(c.text), c.blank) << c.text.toStdString();
 }
 
-TEST(TextArtOptionsSize, ReadsWholeNumbersAndNamesTheTextOtherwise)
-{
-    EXPECT_EQ(FontSizeFromText("8"), 8);
-    EXPECT_EQ(FontSizeFromText("72"), 72);
-    for (const QString &text : {QString(), QStringLiteral("abc"), QStringLiteral("1.5")}) {
-        try {
-            FontSizeFromText(text);
-            ADD_FAILURE() << "no error for '" << text.toStdString() << "'";
-        } catch (const GlmError &error) {
-            EXPECT_EQ(error.message(), "'" + text + "' is not a valid integer value");
-        }
-    }
-}
-
 TEST(TextArtOptionsEffect, IndexOutsideTheListIsStriking)
 {
     EXPECT_EQ(EffectFromIndex(-1), EffectStriking);

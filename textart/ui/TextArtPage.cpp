@@ -5,6 +5,7 @@
 #include "platform/FontLists.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
+#include "platform/IntegerText.h"
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SaveDlgText.h"
@@ -209,7 +210,7 @@ rTextInfo TextArtPage::TextInfoFromControls() const
     info.ForeGround = ui->EditFor->text();
     info.BackGround = ui->EditBack->text();
     info.FontName = ui->CbBFontName->currentIndex() < 0 ? QString() : ui->CbBFontName->currentText();
-    info.FontSize = FontSizeFromText(ui->CbBFontSize->currentText());
+    info.FontSize = Int32FromText(ui->CbBFontSize->currentText());
     info.Italic = ui->SBItalic->isChecked();
     info.Bold = ui->SBBold->isChecked();
     info.Effect = EffectFromIndex(ui->CbBEffect->currentIndex());
