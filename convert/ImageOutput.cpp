@@ -81,7 +81,7 @@ void drawRows(QImage &drawing, const QFont &font, QColor background, const QStri
 
 int FontPixelSize(int points)
 {
-    // Rounded as the platform's MulDiv(points, dpi, 72) does.
+    // points x dpi / 72, rounded half up.
     return std::max(1, (points * FontCatalogue::ScreenPixelsPerInch() + 36) / 72);
 }
 

@@ -16,7 +16,7 @@ struct FontFace {
     int tmInternalLeading = 0;
 };
 
-// The installed fonts as the system sees them on this platform.
+// The installed fonts as Qt and fontconfig report them.
 namespace FontCatalogue {
 
 // The name that stands for the desktop's own user-interface font.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <exception>
 
-// The system's errors are exceptions carrying the message the user sees.
+// The program's errors are exceptions carrying the message the user sees.
 class GlmError : public std::exception {
 public:
     explicit GlmError(QString message) : mMessage(std::move(message)), mUtf8(mMessage.toUtf8()) {}

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
-// Milliseconds since the system started, from the monotonic clock, as an
+// Milliseconds since the machine started, from the monotonic clock, as an
 // unsigned 32-bit count that wraps to 0 after 2^32 - 1 (about 49.7 days).
 std::uint32_t GetTickCount();
 

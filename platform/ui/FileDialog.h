@@ -15,7 +15,7 @@ namespace FileDialog {
 struct Request {
     QString title;
     QStringList filters;     // "Text File (*.txt)" style entries, in order
-    int filterIndex = 1;     // 1-based, as the system counts them
+    int filterIndex = 1;     // 1-based: the first filter is 1
     QString defaultExt;      // without the dot; added when the name has none
     QString fileName;        // initial name
     bool overwritePrompt = false;

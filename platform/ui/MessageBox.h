@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The two message boxes of the system, behind one seam so a window test can
+// The program's two message boxes, behind one seam so a window test can
 // see what would have been shown without a modal loop.
 namespace MessageBox {
 
