@@ -1,21 +1,46 @@
+# The headers a target may include, as links in a folder of the build:
+# <build>/include/<name>/<folder>/<file>.h for each file given. A target's
+# include path holds its own such folder and, through what it links, those
+# of the layers below it, so "#include "convert/ui/X.h"" fails in convert.
+function(glyphmill_header_tree name folder)
+  set(tree ${CMAKE_BINARY_DIR}/include/${name})
+  file(REMOVE_RECURSE ${tree})
+  file(MAKE_DIRECTORY ${tree}/${folder})
+  foreach(header ${ARGN})
+    get_filename_component(file ${header} NAME)
+    file(CREATE_LINK ${header} ${tree}/${folder}/${file} SYMBOLIC)
+  endforeach()
+  set(header_tree ${tree} PARENT_SCOPE)
+endfunction()
+
 # A library per source folder, made from the folder's own .cpp files (not its
 # subfolders). A folder with no source yet gives an interface library, so the
 # targets that link it still configure.
 function(glyphmill_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.qrc)
-  list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+  set(headers ${sources})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  glyphmill_header_tree(${name} ${folder} ${headers})
   set(has_cpp ${sources})
   list(FILTER has_cpp INCLUDE REGEX "\\.(cpp|qrc)$")
   if(has_cpp)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${header_tree})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} INTERFACE ${header_tree})
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
+endfunction()
+
+# Qt's include root serves every Qt target, so <QtWidgets/...> would compile
+# anywhere; in these targets a Widgets header stops the build instead.
+function(glyphmill_without_widgets)
+  foreach(target ${ARGN})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/no-widgets)
+  endforeach()
 endfunction()
 
 # Under the sanitizers the window tests report leaks and stop at the first

@@ -1,0 +1,2 @@
+// convert/ holds the rules; its windows sit in the layer above.
+#include "convert/ui/TfrmConvertImg.h"

@@ -1,0 +1,1 @@
+#include "freedraw/ui/FreeDrawPage.h"

@@ -1,0 +1,2 @@
+// platform/ is the lowest layer and sees nothing above it.
+#include "convert/ColorText.h"

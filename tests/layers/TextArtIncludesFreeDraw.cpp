@@ -1,0 +1,2 @@
+// The pages' logic folders stand side by side and do not see each other.
+#include "freedraw/FreeDrawCanvas.h"
