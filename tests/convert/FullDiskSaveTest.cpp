@@ -5,6 +5,7 @@
 #include "platform/GlmError.h"
 #include "platform/Raster.h"
 #include "tests/FullDisk.h"
+#include "tests/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,29 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void store(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-std::string messageOf(const std::function<void()> &write)
-{
-    try {
-        write();
-    } catch (const GlmError &error) {
-        return error.message().toStdString();
-    }
-    return "success";
-}
-
 // Rows of one colour each, so the RTF holds a colour table entry per row.
 RtfDocument documentOfRows(int rows)
 {
@@ -82,13 +60,13 @@ TEST(FullDiskSave, AFailedRtfSaveKeepsTheOldFileAndSaysSo)
             FullDisk disk(kind);
             ASSERT_TRUE(disk.usable());
             const QString path = disk.filePath("art.rtf");
-            store(path, kOldBytes);
+            StoreBytes(path, kOldBytes);
 
             const std::string message =
-                disk.RunWithRoom(kRoom, [&] { return messageOf([&] { SaveRtfFile(documentOfRows(rows), path); }); });
+                disk.RunWithRoom(kRoom, [&] { return ErrorMessageOf([&] { SaveRtfFile(documentOfRows(rows), path); }); });
 
             EXPECT_EQ(message, "Unable to write to " + path.toStdString());
-            EXPECT_TRUE(contentsOf(path) == kOldBytes) << "now " << QFileInfo(path).size() << " bytes";
+            EXPECT_TRUE(FileBytes(path) == kOldBytes) << "now " << QFileInfo(path).size() << " bytes";
             EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"art.rtf"});
         }
     }
@@ -103,12 +81,12 @@ TEST(FullDiskSave, AFailedHtmlCopyKeepsTheOldFile)
         ASSERT_TRUE(disk.usable());
         const QString page = disk.filePath("page.html");
         const QString saved = disk.filePath("saved.html");
-        store(page, QByteArray(8000, 'p'));
-        store(saved, kOldBytes);
+        StoreBytes(page, QByteArray(8000, 'p'));
+        StoreBytes(saved, kOldBytes);
 
-        disk.RunWithRoom(kRoom, [&] { return messageOf([&] { CopyHtmlFile(page, saved); }); });
+        disk.RunWithRoom(kRoom, [&] { return ErrorMessageOf([&] { CopyHtmlFile(page, saved); }); });
 
-        EXPECT_TRUE(contentsOf(saved) == kOldBytes) << "now " << QFileInfo(saved).size() << " bytes";
+        EXPECT_TRUE(FileBytes(saved) == kOldBytes) << "now " << QFileInfo(saved).size() << " bytes";
         EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"page.html", "saved.html"}));
     }
 }
@@ -139,7 +117,7 @@ TEST_F(FullDiskHtmlPageTest, AFailedPageLeavesNoPageBehind)
             prepare(disk);
 
             const std::string message = disk.RunWithRoom(kRoom, [&] {
-                return messageOf([&] { BuildHtmlOutput(noisePicture(side), info, {}); });
+                return ErrorMessageOf([&] { BuildHtmlOutput(noisePicture(side), info, {}); });
             });
 
             const QRegularExpression expected("^Unable to write to " + QRegularExpression::escape(AppPath())

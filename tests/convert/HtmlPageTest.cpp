@@ -74,7 +74,7 @@ QByteArray rowsByTextRules(const Bitmap24 &image, const QString &stream)
         QString line;
         for (int x = 0; x < image.width(); ++x, position += 2) {
             const QString color = ColorTextToHtml(ColorToString(QColorToColor(image.pixelColor(x, y))));
-            line += MakeColorRun(color, QString::fromUcs4(characters.data() + position, 2), lastColor);
+            line += MakeColorRun(color, QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.data()) + position, 2), lastColor);
             lastColor = color;
         }
         rows += line.toUtf8() + "\r\n";
@@ -86,7 +86,7 @@ QByteArray rowsByTextRules(const Bitmap24 &image, const QString &stream)
 QString repeatedCharacters(const QString &text, qsizetype count)
 {
     const QList<uint> characters = text.toUcs4();
-    QList<uint> stream;
+    QList<char32_t> stream;
     for (qsizetype i = 0; i < count; ++i)
         stream.append(characters[i % characters.size()]);
     return QString::fromUcs4(stream.data(), stream.size());

@@ -2,6 +2,7 @@
 
 #include "convert/RtfWriter.h"
 #include "platform/GlmError.h"
+#include "tests/FileBytes.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -9,12 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -130,7 +125,7 @@ TEST(CopyHtmlFile, CopiesByteForByteReplacingTheTarget)
     writeFile(dir.filePath("page.html"), page);
     writeFile(dir.filePath("saved.html"), QByteArray(1000, 'x'));
     CopyHtmlFile(dir.filePath("page.html"), dir.filePath("saved.html"));
-    EXPECT_EQ(contentsOf(dir.filePath("saved.html")), page);
+    EXPECT_EQ(FileBytes(dir.filePath("saved.html")), page);
 }
 
 TEST(CopyHtmlFile, AMissingPageReportsNothingAndLeavesTheTarget)
@@ -138,7 +133,7 @@ TEST(CopyHtmlFile, AMissingPageReportsNothingAndLeavesTheTarget)
     QTemporaryDir dir;
     writeFile(dir.filePath("saved.html"), "old");
     EXPECT_NO_THROW(CopyHtmlFile(dir.filePath("gone.html"), dir.filePath("saved.html")));
-    EXPECT_EQ(contentsOf(dir.filePath("saved.html")), "old");
+    EXPECT_EQ(FileBytes(dir.filePath("saved.html")), "old");
     EXPECT_NO_THROW(CopyHtmlFile(dir.filePath("saved.html"), dir.filePath("no folder/saved.html")));
 }
 
@@ -152,7 +147,7 @@ TEST(SaveRtfFile, WritesTheDocumentsRtf)
     doc.FontSize = 10;
     writeFile(dir.filePath("notes.doc"), QByteArray(5000, 'x'));
     SaveRtfFile(doc, dir.filePath("notes.doc"));
-    EXPECT_EQ(contentsOf(dir.filePath("notes.doc")), WriteRtf(doc));
+    EXPECT_EQ(FileBytes(dir.filePath("notes.doc")), WriteRtf(doc));
 }
 
 TEST(SaveRtfFile, AFileThatCannotBeCreatedFailsWithItsName)

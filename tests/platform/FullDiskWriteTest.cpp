@@ -6,6 +6,7 @@
 #include "platform/Raster.h"
 #include "platform/TextFile.h"
 #include "tests/FullDisk.h"
+#include "tests/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +17,6 @@
 #include <functional>
 
 namespace {
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void store(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // Noise, so that no picture format can pack it much smaller than its pixels.
 Bitmap24 noisePicture(int side)
 {
@@ -86,16 +74,6 @@ const std::vector<Writer> &writers()
     return all;
 }
 
-std::string messageOf(const std::function<void()> &write)
-{
-    try {
-        write();
-    } catch (const GlmError &error) {
-        return error.message().toStdString();
-    }
-    return "success";
-}
-
 std::string expectedPrefix(const Writer &writer, const QString &path)
 {
     return (writer.pictureMessage ? "Cannot write the picture \"" + path + "\": the file cannot be written ("
@@ -134,16 +112,16 @@ TEST(FullDiskWrite, AFailedWriteKeepsTheOldFileWholeAndSaysSo)
                 FullDisk disk(kind);
                 ASSERT_TRUE(disk.usable());
                 const QString path = disk.filePath(writer.file);
-                store(path, kOldBytes);
+                StoreBytes(path, kOldBytes);
 
                 const std::string message =
-                    disk.RunWithRoom(kRoom, [&] { return messageOf([&] { writer.write(path, small); }); });
+                    disk.RunWithRoom(kRoom, [&] { return ErrorMessageOf([&] { writer.write(path, small); }); });
 
                 EXPECT_EQ(message.substr(0, expectedPrefix(writer, path).size()), expectedPrefix(writer, path));
                 if (!writer.pictureMessage) {
                     EXPECT_EQ(message, expectedPrefix(writer, path));
                 }
-                EXPECT_TRUE(contentsOf(path) == kOldBytes) << "now " << QFileInfo(path).size() << " bytes";
+                EXPECT_TRUE(FileBytes(path) == kOldBytes) << "now " << QFileInfo(path).size() << " bytes";
                 EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
                           QStringList {QString::fromLatin1(writer.file)});
             }
@@ -159,10 +137,10 @@ TEST(FullDiskWrite, AWriteThatFitsReplacesTheOldFile)
             FullDisk disk(kind);
             ASSERT_TRUE(disk.usable());
             const QString path = disk.filePath(writer.file);
-            store(path, kOldBytes);
+            StoreBytes(path, kOldBytes);
 
             const std::string message = disk.RunWithRoom(256 * 1024, [&] {
-                return messageOf([&] { writer.write(path, false); });
+                return ErrorMessageOf([&] { writer.write(path, false); });
             });
 
             EXPECT_EQ(message, "success");

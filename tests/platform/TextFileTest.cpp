@@ -1,17 +1,12 @@
 #include "platform/GlmError.h"
 #include "platform/TextFile.h"
+#include "tests/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(TextFile, EachLineEndsWithCarriageReturnAndLineFeedInUtf8)
 {
     QTemporaryDir dir;
@@ -29,7 +24,7 @@ TEST(TextFile, EachLineEndsWithCarriageReturnAndLineFeedInUtf8)
     for (const auto &c : cases) {
         EXPECT_EQ(TextFileBytes(c.lines), c.bytes) << c.lines.join('|').toStdString();
         WriteTextLines(c.lines, dir.filePath("notes.txt"));
-        EXPECT_EQ(contentsOf(dir.filePath("notes.txt")), c.bytes) << c.lines.join('|').toStdString();
+        EXPECT_EQ(FileBytes(dir.filePath("notes.txt")), c.bytes) << c.lines.join('|').toStdString();
     }
 }
 
@@ -39,7 +34,7 @@ TEST(TextFile, ReplacesAnExistingLongerFile)
     const QString path = dir.filePath("art.txt");
     WriteTextLines({"old text that is longer"}, path);
     WriteTextLines({"#!"}, path);
-    EXPECT_EQ(contentsOf(path), QByteArray("#!\r\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("#!\r\n"));
 }
 
 TEST(TextFile, AFileThatCannotBeCreatedFailsWithItsPath)

@@ -1,5 +1,6 @@
 #include "platform/GlmError.h"
 #include "platform/WholeFileWriter.h"
+#include "tests/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,19 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void store(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 QStringList entries(const QTemporaryDir &dir)
 {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -37,14 +25,14 @@ TEST(WholeFileWriter, WritesInPiecesAndReplacesOnlyOnCommit)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("page.html");
-    store(path, "old");
+    StoreBytes(path, "old");
     WholeFileWriter file(path);
     ASSERT_TRUE(file.Open());
     ASSERT_TRUE(file.Write("<html>"));
     ASSERT_TRUE(file.Write(QByteArray(70000, 'x')));
-    EXPECT_EQ(contentsOf(path), "old");
+    EXPECT_EQ(FileBytes(path), "old");
     ASSERT_TRUE(file.Commit());
-    EXPECT_EQ(contentsOf(path), "<html>" + QByteArray(70000, 'x'));
+    EXPECT_EQ(FileBytes(path), "<html>" + QByteArray(70000, 'x'));
     EXPECT_EQ(entries(dir), QStringList {"page.html"});
 }
 
@@ -52,13 +40,13 @@ TEST(WholeFileWriter, AnAbandonedWriteLeavesTheOldFileAndNoTemporaryFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("art.txt");
-    store(path, "old");
+    StoreBytes(path, "old");
     {
         WholeFileWriter file(path);
         ASSERT_TRUE(file.Open());
         ASSERT_TRUE(file.Write("new"));
     }
-    EXPECT_EQ(contentsOf(path), "old");
+    EXPECT_EQ(FileBytes(path), "old");
     EXPECT_EQ(entries(dir), QStringList {"art.txt"});
 }
 
@@ -67,11 +55,11 @@ TEST(WholeFileWriter, AReplacementKeepsTheOldFilesPermissions)
     QTemporaryDir dir;
     for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0644), mode_t(0660)}) {
         const QString path = dir.filePath("ASCII.ini");
-        store(path, "old");
+        StoreBytes(path, "old");
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
         WriteWholeFile(path, "new");
         EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
-        EXPECT_EQ(contentsOf(path), "new");
+        EXPECT_EQ(FileBytes(path), "new");
     }
 }
 
@@ -87,11 +75,11 @@ TEST(WholeFileWriter, ANewFileGetsTheUsualPermissions)
 TEST(WholeFileWriter, ALinkKeepsPointingAtTheReplacedFile)
 {
     QTemporaryDir dir;
-    store(dir.filePath("real.ini"), "old");
+    StoreBytes(dir.filePath("real.ini"), "old");
     ASSERT_TRUE(QFile::link(dir.filePath("real.ini"), dir.filePath("ASCII.ini")));
     WriteWholeFile(dir.filePath("ASCII.ini"), "new");
     EXPECT_TRUE(QFileInfo(dir.filePath("ASCII.ini")).isSymLink());
-    EXPECT_EQ(contentsOf(dir.filePath("real.ini")), "new");
+    EXPECT_EQ(FileBytes(dir.filePath("real.ini")), "new");
     EXPECT_EQ(entries(dir), QStringList({"ASCII.ini", "real.ini"}));
 }
 
@@ -108,7 +96,7 @@ TEST(WholeFileWriter, WhatCannotBeWrittenFailsWithTheNameAndLeavesNothing)
     for (const auto &c : cases) {
         QTemporaryDir dir;
         ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-        store(dir.filePath("plain"), "a file, not a folder");
+        StoreBytes(dir.filePath("plain"), "a file, not a folder");
         const QString path = dir.filePath(c.name);
         WholeFileWriter file(path);
         EXPECT_FALSE(file.Open() && file.Write("x") && file.Commit()) << c.name;
