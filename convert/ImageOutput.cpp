@@ -3,9 +3,9 @@
 #include "convert/CharStream.h"
 #include "convert/ColorText.h"
 #include "convert/PairRowPainter.h"
-#include "platform/FontCatalogue.h"
 #include "platform/GlmError.h"
 #include "platform/LargeImage.h"
+#include "platform/PointSize.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -79,17 +79,11 @@ void drawRows(QImage &drawing, const QFont &font, QColor background, const QStri
 }
 } // namespace
 
-int FontPixelSize(int points)
-{
-    // points x dpi / 72, rounded half up.
-    return std::max(1, (points * FontCatalogue::ScreenPixelsPerInch() + 36) / 72);
-}
-
 void SetOutputFont(DrawingCanvas &canvas, QFont &richEditFont, const rImgInfo &info)
 {
     if (info.OutputFmt == OutputFormat::Image) {
         canvas.Font.setFamily(kMeasureFont);
-        canvas.Font.setPixelSize(FontPixelSize(info.FontSize));
+        canvas.Font.setPixelSize(PointsToScreenPixels(info.FontSize));
     } else if (info.OutputFmt == OutputFormat::Rtf) {
         richEditFont.setFamily(kMeasureFont);
         richEditFont.setPointSize(4);
@@ -104,7 +98,7 @@ int GetLineTextHeight(const QFont &font)
 void ApplyCanvasFont(DrawingCanvas &canvas, const rImgInfo &info)
 {
     canvas.Font.setFamily(info.FontName);
-    canvas.Font.setPixelSize(FontPixelSize(info.FontSize));
+    canvas.Font.setPixelSize(PointsToScreenPixels(info.FontSize));
     canvas.Font.setBold(info.Bold);
     canvas.Font.setItalic(info.Italic);
 }

@@ -8,10 +8,6 @@
 #include <QSize>
 #include <QString>
 
-// A font size in points as the pixel height of its characters at the
-// screen's logical resolution, at least 1.
-int FontPixelSize(int points);
-
 // Before every rendering: for the picture output the canvas font becomes
 // "Courier New" at FontSize (bold and italic stay as they are); for RTF the
 // rich edit's own font becomes "Courier New" at 4 points; nothing otherwise.

@@ -1,12 +1,11 @@
 #include "textart/TextArtFont.h"
 
 #include "platform/GlmError.h"
+#include "platform/PointSize.h"
 #include "textart/ArtRaster.h"
 
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTextLayout>
 #include <cmath>
 
@@ -14,16 +13,10 @@ namespace {
 // Hinting may move a glyph's pixels a little outside its outline's box.
 constexpr int kInkMargin = 3;
 
-qreal ScreenDotsPerInchY()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchY() : 96.0;
-}
-
 QFont MakeFont(const QString &faceName, int points, bool italic, bool bold)
 {
     QFont font(faceName);
-    font.setPixelSize(TextArtFont::PixelSize(points, ScreenDotsPerInchY()));
+    font.setPixelSize(PointsToScreenPixels(points));
     font.setItalic(italic);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoAntialias);
@@ -77,14 +70,6 @@ void InkGlyph(Gray8 &raster, const PlacedGlyph &glyph, const QRect &columns, uch
 TextArtFont::TextArtFont(const QString &faceName, int points, bool italic, bool bold)
     : mFont(MakeFont(faceName, points, italic, bold)), mMetrics(mFont)
 {
-}
-
-int TextArtFont::PixelSize(int points, qreal dotsPerInch)
-{
-    const double pixels = std::round(double(points) * dotsPerInch / 72.0);
-    // No raster could hold a letter of a million pixels; the cap keeps the
-    // size an int.
-    return pixels < 1 ? 1 : static_cast<int>(std::min(pixels, 1.0e6));
 }
 
 int TextArtFont::Width(const QString &text) const { return mMetrics.horizontalAdvance(text); }

@@ -27,9 +27,6 @@ class TextArtFont {
 public:
     TextArtFont(const QString &faceName, int points, bool italic, bool bold);
 
-    // The em height in pixels for a size in points.
-    static int PixelSize(int points, qreal dotsPerInch);
-
     int Width(const QString &text) const;    // advance width
     int Height() const;                      // cell height: ascent plus descent
 

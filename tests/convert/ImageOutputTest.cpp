@@ -78,14 +78,6 @@ int differingPixels(const QImage &a, const QImage &b)
     return count;
 }
 
-TEST(FontPixelSize, PointsAtTheScreenResolutionRoundedAndAtLeastOne)
-{
-    ASSERT_EQ(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 96);
-    const int cases[][2] = {{1, 1}, {8, 11}, {10, 13}, {14, 19}, {0, 1}};
-    for (const auto &c : cases)
-        EXPECT_EQ(FontPixelSize(c[0]), c[1]) << c[0] << " points";
-}
-
 TEST(SetOutputFont, PreparesOnlyTheFontOfTheFormat)
 {
     for (OutputFormat format : {OutputFormat::Html, OutputFormat::Image, OutputFormat::Rtf, OutputFormat::Text}) {

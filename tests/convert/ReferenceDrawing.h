@@ -7,6 +7,7 @@
 #include "convert/ColorText.h"
 #include "convert/ImageOutput.h"
 #include "convert/rImgInfo.h"
+#include "platform/PointSize.h"
 #include "platform/Raster.h"
 
 #include <QFont>
@@ -17,7 +18,7 @@
 inline QFont chosenFont(const rImgInfo &info, QFont::StyleStrategy strategy)
 {
     QFont font(info.FontName);
-    font.setPixelSize(FontPixelSize(info.FontSize));
+    font.setPixelSize(PointsToScreenPixels(info.FontSize));
     font.setBold(info.Bold);
     font.setItalic(info.Italic);
     font.setStyleStrategy(strategy);
@@ -27,7 +28,7 @@ inline QFont chosenFont(const rImgInfo &info, QFont::StyleStrategy strategy)
 inline int courierHeight(int size)
 {
     QFont measure("Courier New");
-    measure.setPixelSize(FontPixelSize(size));
+    measure.setPixelSize(PointsToScreenPixels(size));
     return QFontMetrics(measure).height();
 }
 

@@ -1,6 +1,7 @@
 #include "textart/TTextToArt.h"
 
 #include "platform/GlmError.h"
+#include "platform/PointSize.h"
 #include "tests/textart/TestFonts.h"
 #include "textart/TextArtFont.h"
 #include "textart/TextArtRows.h"
@@ -140,7 +141,7 @@ TEST_F(TextToArt, KeepsInkBeyondTheMeasuredWidth)
     const QStringList rows = Render(info);
     ASSERT_FALSE(rows.isEmpty());
     QFont font(LiberationSans());
-    font.setPixelSize(TextArtFont::PixelSize(20, QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    font.setPixelSize(PointsToScreenPixels(20));
     font.setItalic(true);
     EXPECT_GT(rows.first().size(), QFontMetrics(font).horizontalAdvance("f"));
 }
@@ -216,7 +217,7 @@ TEST_F(TextToArt, OtherEffectsDrawTheWholeLongWord)
 QStringList LiteralFollow(const rTextInfo &info)
 {
     QFont font(info.FontName);
-    font.setPixelSize(TextArtFont::PixelSize(info.FontSize, QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    font.setPixelSize(PointsToScreenPixels(info.FontSize));
     font.setItalic(info.Italic);
     font.setBold(info.Bold);
     font.setStyleStrategy(QFont::NoAntialias);
@@ -356,17 +357,5 @@ TEST_F(TextToArt, WordTooLargeToDrawFailsWithAMessage)
     } catch (const GlmError &error) {
         EXPECT_EQ(error.message(), "The text is too large to draw");
     }
-}
-
-TEST(TextArtFontSize, PointsToPixelsRoundToNearest)
-{
-    struct Case {
-        int points;
-        qreal dpi;
-        int pixels;
-    };
-    for (const Case c : {Case {8, 96, 11}, Case {9, 96, 12}, Case {72, 96, 96}, Case {10, 120, 17}, Case {12, 72, 12},
-                         Case {0, 96, 1}})
-        EXPECT_EQ(TextArtFont::PixelSize(c.points, c.dpi), c.pixels) << c.points << " pt at " << c.dpi;
 }
 } // namespace
