@@ -10,14 +10,6 @@ QString WithPlainLineBreaks(QString raw)
         .replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
-QStringList LinesOfText(const QString &text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 int GetOutputWidth(const QStringList &lines)
 {
     qsizetype width = 0;

@@ -10,10 +10,6 @@
 // (U+2028, which Shift+Enter types and the box shows as a new line) as "\n".
 QString WithPlainLineBreaks(QString raw);
 
-// The lines of a text box's text; a line break at the very end starts no
-// line of its own, so an empty text has no line.
-QStringList LinesOfText(const QString &text);
-
 // The length in characters of the longest line; 0 without lines.
 int GetOutputWidth(const QStringList &lines);
 

@@ -6,9 +6,9 @@
 #include "convert/HtmlPage.h"
 #include "convert/ImageOutput.h"
 #include "convert/ListCodes.h"
-#include "convert/RtfDocument.h"
 #include "convert/ResizeRules.h"
 #include "convert/RowTextLayout.h"
+#include "convert/RtfDocument.h"
 #include "convert/RtfTextFiller.h"
 #include "convert/RtfWriter.h"
 #include "convert/SaveOutput.h"
@@ -21,8 +21,9 @@
 #include "platform/DesktopWallpaper.h"
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
-#include "platform/TextFile.h"
 #include "platform/IntegerText.h"
+#include "platform/TextFile.h"
+#include "platform/TextLines.h"
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/GuardedHandler.h"
@@ -472,10 +473,7 @@ void TfrmConvertImg::UpdateScrollBars()
 // that line rather than starting an empty one; no text is no line at all.
 QStringList TfrmConvertImg::MemoLines() const
 {
-    QStringList lines = ui->MemoTextShow->toPlainText().split(QLatin1Char('\n'));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return LinesOfText(ui->MemoTextShow->toPlainText());
 }
 
 void TfrmConvertImg::SBarCanvasLeftChange()

@@ -1,3 +1,4 @@
+#include "platform/TextLines.h"
 #include "textart/OutputText.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "platform/IntegerText.h"
+#include "platform/TextLines.h"
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SaveDlgText.h"
