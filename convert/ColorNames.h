@@ -11,7 +11,8 @@ struct ColorName {
 };
 
 // The 52 colour names: 20 RGB colours, 30 system colours, clNone and
-// clDefault; no two share a value.
+// clDefault; no two share a value. The first 16 are HTML's colour names
+// with "cl" before them.
 std::span<const ColorName> ColorNameTable();
 
 inline constexpr TColor kSystemColorBase = 0xFF000000u;

@@ -1,24 +1,35 @@
 #include "convert/HtmlColor.h"
 
+#include "convert/ColorNames.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+namespace {
+struct HtmlName {
+    TColor rgb = 0;
+    QByteArray name;
+};
+
+// HTML's 16 colour names are the first 16 of the colour table, without "cl".
+const std::array<HtmlName, 16> &htmlNames()
+{
+    static const std::array<HtmlName, 16> names = [] {
+        std::array<HtmlName, 16> out;
+        const auto table = ColorNameTable().first(16);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = {table[i].value, QStringView(table[i].name).mid(2).toLatin1()};
+        return out;
+    }();
+    return names;
+}
+} // namespace
+
 const char *HtmlColorName(TColor rgb)
 {
-    switch (rgb) {
-    case 0x000000: return "Black";
-    case 0x000080: return "Maroon";
-    case 0x008000: return "Green";
-    case 0x008080: return "Olive";
-    case 0x800000: return "Navy";
-    case 0x800080: return "Purple";
-    case 0x808000: return "Teal";
-    case 0x808080: return "Gray";
-    case 0xC0C0C0: return "Silver";
-    case 0x0000FF: return "Red";
-    case 0x00FF00: return "Lime";
-    case 0x00FFFF: return "Yellow";
-    case 0xFF0000: return "Blue";
-    case 0xFF00FF: return "Fuchsia";
-    case 0xFFFF00: return "Aqua";
-    case 0xFFFFFF: return "White";
-    default: return nullptr;
+    for (const HtmlName &entry : htmlNames()) {
+        if (entry.rgb == rgb)
+            return entry.name.constData();
     }
+    return nullptr;
 }

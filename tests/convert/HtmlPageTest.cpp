@@ -161,6 +161,24 @@ TEST(MakeColorRun, OpensChangesOrContinuesTheRun)
     EXPECT_EQ(MakeColorRun("White", u"ab", "White"), "ab");
 }
 
+// HTML 4's sixteen colour names, with their values as blue, green, red.
+TEST(HtmlColorName, NamesTheSixteenHtmlColoursOnly)
+{
+    const struct {
+        TColor rgb;
+        const char *name;
+    } cases[] = {
+        {0x000000, "Black"}, {0x000080, "Maroon"}, {0x008000, "Green"},  {0x008080, "Olive"},
+        {0x800000, "Navy"},  {0x800080, "Purple"}, {0x808000, "Teal"},   {0x808080, "Gray"},
+        {0xC0C0C0, "Silver"}, {0x0000FF, "Red"},   {0x00FF00, "Lime"},   {0x00FFFF, "Yellow"},
+        {0xFF0000, "Blue"},  {0xFF00FF, "Fuchsia"}, {0xFFFF00, "Aqua"},  {0xFFFFFF, "White"},
+    };
+    for (const auto &c : cases)
+        EXPECT_STREQ(HtmlColorName(c.rgb), c.name) << std::hex << c.rgb;
+    for (const TColor other : {0xC0DCC0u, 0xF0CAA6u, 0x0000C0u, 0xFFFFFEu, 0x1000000u, 0xFF000005u})
+        EXPECT_EQ(HtmlColorName(other), nullptr) << std::hex << other;
+}
+
 TEST(WriteHtmlColor, MatchesTheColourTextRules)
 {
     std::vector<TColor> values { 0x000000, 0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0, 0xF1FBFF };
