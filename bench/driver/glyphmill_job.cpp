@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -40,7 +41,9 @@ void htmlJob(const Bitmap24 &picture, const QString &target)
 {
     QTemporaryDir folder(QFileInfo(target).absolutePath() + QStringLiteral("/job-XXXXXX"));
     SetAppPathForTesting(folder.path());
-    QFile::copy(QStringLiteral(GLYPHMILL_RESOURCES "/Template.html"), AppPath() + QStringLiteral("Template.html"));
+    // A plain copy: QFile::copy syncs the new file to disk, which the
+    // program never does with its own template.
+    std::filesystem::copy_file(GLYPHMILL_RESOURCES "/Template.html", QFile::encodeName(AppPath()).toStdString() + "Template.html");
     QDir().mkdir(AppPath() + QStringLiteral("Output"));
     const QString page = BuildHtmlOutput(picture, jobInfo(OutputFormat::Html), {});
     QFile::remove(target);
