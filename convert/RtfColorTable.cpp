@@ -1,45 +1,74 @@
 #include "convert/RtfColorTable.h"
 
-namespace {
-constexpr std::size_t kFirstSize = 1024;
+#include <bit>
+#include <cstdint>
+#include <utility>
 
-std::size_t slotOf(TColor color, std::size_t mask)
+namespace {
+constexpr int kDigitBits = 8;
+constexpr std::size_t kBuckets = std::size_t(1) << kDigitBits;
+
+// Each key holds a colour in its high half and a run's place in its low
+// half. Sorted by colour, stably, so the runs of one colour stay in order.
+void sortByColor(std::vector<std::uint64_t> &keys, int colorBits)
 {
-    return std::size_t((std::uint64_t(color) * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 32; shift < 32 + colorBits; shift += kDigitBits) {
+        std::size_t counts[kBuckets] = {};
+        for (const std::uint64_t key : keys)
+            ++counts[(key >> shift) & (kBuckets - 1)];
+        std::size_t start = 0;
+        for (std::size_t &count : counts)
+            start += std::exchange(count, start);
+        for (const std::uint64_t key : keys)
+            sorted[counts[(key >> shift) & (kBuckets - 1)]++] = key;
+        keys.swap(sorted);
+    }
+}
+
+bool startsGroup(const std::vector<std::uint64_t> &keys, std::size_t g)
+{
+    return g == 0 || (keys[g] >> 32) != (keys[g - 1] >> 32);
 }
 } // namespace
 
-RtfColorTable::RtfColorTable() : mSlots(kFirstSize, 0), mMask(kFirstSize - 1) {}
-
-int RtfColorTable::IndexOf(TColor color)
+std::vector<TColor> NumberRtfColors(std::vector<RtfRun> &runs)
 {
-    const std::uint64_t key = std::uint64_t(color) + 1;
-    for (std::size_t slot = slotOf(color, mMask);; slot = (slot + 1) & mMask) {
-        const std::uint64_t entry = mSlots[slot];
-        if ((entry & 0xFFFFFFFFFull) == key)
-            return int(entry >> 36);
-        if (entry == 0) {
-            mColors.push_back(color);
-            const int index = int(mColors.size());
-            mSlots[slot] = key | std::uint64_t(index) << 36;
-            if (2 * mColors.size() > mSlots.size())
-                grow();
-            return index;
+    std::vector<TColor> table;
+    if (runs.empty())
+        return table;
+    TColor used = 0;
+    std::vector<std::uint64_t> keys(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        used |= runs[i].Color;
+        keys[i] = std::uint64_t(runs[i].Color) << 32 | i;
+    }
+    sortByColor(keys, std::bit_width(used));
+
+    // A colour's first run is the first of its group; numbering those in
+    // text order numbers the colours by first use. The numbers are spread
+    // to the runs through a small array (-1 marks a first run), which stays
+    // in the cache where the runs themselves would not.
+    std::vector<std::int32_t> numbers(runs.size(), 0);
+    for (std::size_t g = 0; g < keys.size(); ++g) {
+        if (startsGroup(keys, g))
+            numbers[std::uint32_t(keys[g])] = -1;
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (numbers[i] < 0) {
+            table.push_back(runs[i].Color);
+            numbers[i] = std::int32_t(table.size());
         }
     }
-}
-
-void RtfColorTable::grow()
-{
-    std::vector<std::uint64_t> old(mSlots.size() * 2, 0);
-    old.swap(mSlots);
-    mMask = mSlots.size() - 1;
-    for (const std::uint64_t entry : old) {
-        if (entry == 0)
-            continue;
-        std::size_t slot = slotOf(TColor((entry & 0xFFFFFFFFFull) - 1), mMask);
-        while (mSlots[slot] != 0)
-            slot = (slot + 1) & mMask;
-        mSlots[slot] = entry;
+    std::int32_t number = 0;
+    for (std::size_t g = 0; g < keys.size(); ++g) {
+        const std::uint32_t run = std::uint32_t(keys[g]);
+        if (startsGroup(keys, g))
+            number = numbers[run];
+        else
+            numbers[run] = number;
     }
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        runs[i].ColorIndex = numbers[i];
+    return table;
 }

@@ -1,24 +1,11 @@
 #pragma once
 
-#include "convert/rImgInfo.h"
+#include "convert/RtfDocument.h"
 
-#include <cstdint>
 #include <vector>
 
-// The colours of a document numbered by first use from 1 (0 stays the
-// reader's default), found again in a few steps: an open hash table, so a
-// picture with hundreds of thousands of colours still costs little per run.
-class RtfColorTable {
-public:
-    RtfColorTable();
-
-    int IndexOf(TColor color);
-    const std::vector<TColor> &Colors() const { return mColors; }
-
-private:
-    void grow();
-
-    std::vector<std::uint64_t> mSlots; // colour + 1 in the low half, index in the high half; 0 is free
-    std::vector<TColor> mColors;
-    std::size_t mMask = 0;
-};
+// Gives each run the number of its colour, the colours numbered by first use
+// from 1 (0 stays the reader's default), and returns them in that order.
+// Sorted rather than looked up run by run, so a picture with hundreds of
+// thousands of colours costs a few passes over the runs.
+std::vector<TColor> NumberRtfColors(std::vector<RtfRun> &runs);

@@ -39,10 +39,9 @@ RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const P
     const QString stream = BuildCharStream(width, picture.height(), info.CharMode, info.CustomChar);
     const std::vector<QStringView> streamRows = StreamRows(stream, width, picture.height());
     RtfDocument doc;
-    RtfColorTable colors;
     // At most a run a pixel: room for all, touched only as far as used.
     doc.Runs.reserve(std::size_t(width) * std::size_t(std::max(picture.height(), 0)) + 1);
-    RtfRunCollector runs(doc.Runs, colors);
+    RtfRunCollector runs(doc.Runs);
     doc.Rows.reserve(picture.height());
     for (int y = 0; y < picture.height(); ++y) {
         doc.Rows.append(streamRows[std::size_t(y)].toString());
@@ -54,7 +53,7 @@ RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const P
             step();
     }
     runs.close();
-    doc.ColorTable = colors.Colors();
+    doc.ColorTable = NumberRtfColors(doc.Runs);
     ApplyRtfFont(doc, info);
     return doc;
 }

@@ -13,5 +13,5 @@ void RtfRunCollector::pixel(TColor color)
 void RtfRunCollector::close()
 {
     if (mPos > mStart)
-        mRuns.push_back({mStart, mPos - mStart, mPrev, mColors.IndexOf(mPrev)});
+        mRuns.push_back({mStart, mPos - mStart, mPrev, 0});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "convert/RtfColorTable.h"
 #include "convert/RtfDocument.h"
 
 #include <vector>
@@ -10,8 +9,8 @@
 // first pixel being white. A pixel and a line break each take two positions.
 class RtfRunCollector {
 public:
-    // Each run closed takes its colour's index from colors.
-    RtfRunCollector(std::vector<RtfRun> &runs, RtfColorTable &colors) : mRuns(runs), mColors(colors) {}
+    // The runs' colours are numbered afterwards (NumberRtfColors).
+    explicit RtfRunCollector(std::vector<RtfRun> &runs) : mRuns(runs) {}
 
     void pixel(TColor color);
     void lineBreak() { mPos += 2; }
@@ -20,7 +19,6 @@ public:
 
 private:
     std::vector<RtfRun> &mRuns;
-    RtfColorTable &mColors;
     TColor mPrev = 0x00FFFFFF;
     int mStart = 0;
     int mPos = 0;

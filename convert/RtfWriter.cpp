@@ -114,10 +114,7 @@ void writeColorTable(ChunkedOutput &out, const std::vector<TColor> &colors)
 RtfDocument withColorIndexes(const RtfDocument &doc)
 {
     RtfDocument indexed = doc;
-    RtfColorTable colors;
-    for (RtfRun &run : indexed.Runs)
-        run.ColorIndex = colors.IndexOf(run.Color);
-    indexed.ColorTable = colors.Colors();
+    indexed.ColorTable = NumberRtfColors(indexed.Runs);
     return indexed;
 }
 
