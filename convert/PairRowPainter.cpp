@@ -24,6 +24,32 @@ QList<QPointF> glyphPlaces(const QList<QPointF> &advances)
     places.append(QPointF(x, 0));
     return places;
 }
+
+bool startsPair(QStringView row, qsizetype i)
+{
+    return row[i].isHighSurrogate() && i + 1 < row.size() && row[i + 1].isLowSurrogate();
+}
+
+// Where each character of the row starts, in UTF-16 units, and after them
+// where the row ends: a character beyond U+FFFF is two units and one
+// character, so no pair ever holds half of one.
+QList<qsizetype> characterStarts(QStringView row)
+{
+    QList<qsizetype> starts;
+    starts.reserve(row.size() + 1);
+    for (qsizetype i = 0; i < row.size(); i += startsPair(row, i) ? 2 : 1)
+        starts.append(i);
+    starts.append(row.size());
+    return starts;
+}
+
+qsizetype characterCount(QStringView row)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < row.size(); i += startsPair(row, i) ? 2 : 1)
+        ++count;
+    return count;
+}
 } // namespace
 
 PairRowPainter::PairRowPainter(QPainter &painter, const QFont &font, QColor background)
@@ -51,14 +77,14 @@ void PairRowPainter::fillCells(qreal from, qreal to, int left, int top)
 bool PairRowPainter::drawGlyphs(const QString &row, const uchar *pixels, int left, int top)
 {
     const QList<quint32> glyphs = mRawFont.glyphIndexesForString(row);
-    if (glyphs.size() != row.size() || glyphs.contains(0u))
+    if (glyphs.size() != characterCount(row) || glyphs.contains(0u))
         return false;
     const QList<QPointF> places = glyphPlaces(mRawFont.advancesForGlyphIndexes(glyphs));
     if (std::abs(places.last().x() - mMetrics.horizontalAdvance(row)) > 1.0 / 128)
         return false;
     QGlyphRun pair;
     pair.setRawFont(mRawFont);
-    for (int x = static_cast<int>(row.size() / 2) - 1; x >= 0; --x) {
+    for (int x = static_cast<int>(glyphs.size() / 2) - 1; x >= 0; --x) {
         fillCells(places[2 * x].x(), places[2 * x + 2].x(), left, top);
         // The row's own arrays, seen two at a time: no copy a pair.
         pair.setRawData(glyphs.constData() + 2 * x, places.constData() + 2 * x, 2);
@@ -72,12 +98,14 @@ bool PairRowPainter::drawGlyphs(const QString &row, const uchar *pixels, int lef
 // context and drawn at the advance of the characters before it.
 void PairRowPainter::drawShaped(const QString &row, const uchar *pixels, int left, int top)
 {
+    const QList<qsizetype> starts = characterStarts(row);
     qreal next = mMetrics.horizontalAdvance(row);
-    for (int x = static_cast<int>(row.size() / 2) - 1; x >= 0; --x) {
-        const qreal place = mMetrics.horizontalAdvance(row, 2 * x);
+    for (int x = static_cast<int>((starts.size() - 1) / 2) - 1; x >= 0; --x) {
+        const qsizetype from = starts[2 * x];
+        const qreal place = mMetrics.horizontalAdvance(row, int(from));
         fillCells(place, next, left, top);
         mPainter.setPen(pixelColor(pixels, x));
-        mPainter.drawText(QPointF(left + place, top + mAscent), row.mid(2 * x, 2));
+        mPainter.drawText(QPointF(left + place, top + mAscent), row.mid(from, starts[2 * x + 2] - from));
         next = place;
     }
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 constexpr QRgb Red = qRgb(255, 0, 0);
@@ -124,6 +125,59 @@ TEST(BuildImageOutput, DrawsWhatDrawingEachRowFromTheRightDraws)
             EXPECT_EQ(differingPixels(render(colourful(), info, QFont::NoAntialias), drawnRowByRow(colourful(), info)), 0)
                 << c.font << " " << c.size << " line height " << c.lineHeight << " style " << style;
         }
+    }
+}
+
+// The row-by-row drawing again, its rows cut from the text by code points
+// counted here, not by the program's stream.
+QImage drawnFromCodePoints(const Bitmap24 &picture, const rImgInfo &info, const std::u32string &text)
+{
+    const QFont font = chosenFont(info, QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const int pitch = courierHeight(info.FontSize) + info.LineHeight;
+    const auto prefix = [&](int y, int count) {
+        std::u32string cut;
+        for (int i = 0; i < count; ++i)
+            cut += text[(std::size_t(2 * picture.width()) * y + i) % text.size()];
+        return QString::fromUcs4(cut.data(), qsizetype(cut.size()));
+    };
+    QImage drawing = blankDrawing(font, prefix(0, 2 * picture.width()), picture.height(), pitch,
+                                  ColorToQColor(info.BGColor));
+    QPainter painter(&drawing);
+    painter.setFont(font);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = picture.width() - 1; x >= 0; --x) {
+            const QString row = prefix(y, 2 * x + 2);
+            painter.fillRect(QRect(2, y * pitch, qRound(QFontMetricsF(font).horizontalAdvance(row)), metrics.height()),
+                             ColorToQColor(info.BGColor));
+            painter.setPen(picture.pixelColor(x, y));
+            painter.drawText(QPointF(2, y * pitch + metrics.ascent()), row);
+        }
+    }
+    painter.end();
+    return drawing.convertToFormat(kBitmap24Format);
+}
+
+TEST(BuildImageOutput, EachPairIsTwoWholeCharactersBeyondTheBasicPlane)
+{
+    // U+1F600 is in DejaVu Sans, U+1D400 in DejaVu Serif; DejaVu Sans Mono
+    // has neither and falls back; no installed font has U+1D11E.
+    const struct {
+        const char *font;
+        std::u32string text;
+    } cases[] = {
+        {"DejaVu Sans", U"a\U0001F600b"},
+        {"DejaVu Serif", U"\U0001D400x\U0001D401"},
+        {"DejaVu Sans Mono", U"\U0001F600"},
+        {"Liberation Mono", U"\U0001D11E"},
+        {"DejaVu Sans", U"\U0001F600|o\U0001F600\U0001F600"},
+    };
+    for (const auto &c : cases) {
+        const rImgInfo info = imageInfo(c.font, 12, QString::fromUcs4(c.text.data(), qsizetype(c.text.size())));
+        EXPECT_EQ(differingPixels(render(colourful(), info, QFont::NoAntialias),
+                                  drawnFromCodePoints(colourful(), info, c.text)),
+                  0)
+            << c.font << " " << info.CustomChar.toStdString();
     }
 }
 
