@@ -114,6 +114,36 @@ private slots:
         QVERIFY(rtf->isReadOnly());
     }
 
+    // Each pair is two whole characters, one of them beyond U+FFFF: the
+    // runs of each row, read back fragment by fragment, against rows cut
+    // from the text by code points here.
+    void rtfOutputKeepsCharactersBeyondTheBasicPlaneWhole()
+    {
+        ProgramFolder folder;
+        FakeConvertorPage convertor;
+        const Bitmap24 picture = PictureOf(2, 2, {0xFF0000, 0x00FF00,
+                                                  0x0000FF, 0xFF0000});
+        rImgInfo info = RecordFor(2, picture);
+        info.CustomChar = QString::fromUcs4(U"a\U0001F600b", 3);
+        EditorOnPage editor(convertor, folder.ini.get());
+        editor.CreateArt(info);
+
+        const auto text = [](std::u32string_view characters) {
+            return QString::fromUcs4(characters.data(), qsizetype(characters.size()));
+        };
+        const QList<QPair<QString, QColor>> rows[] = {
+            {{text(U"a\U0001F600"), Qt::red}, {text(U"ba"), Qt::green}},
+            {{text(U"\U0001F600b"), Qt::blue}, {text(U"a\U0001F600"), Qt::red}},
+        };
+        QTextDocument *doc = editor.findChild<QTextEdit *>("ReRtf")->document();
+        for (int row = 0; row < 2; ++row) {
+            QList<QPair<QString, QColor>> runs;
+            for (auto it = doc->findBlockByNumber(row).begin(); !it.atEnd(); ++it)
+                runs.append({it.fragment().text(), it.fragment().charFormat().foreground().color()});
+            QCOMPARE(runs, rows[row]);
+        }
+    }
+
     void rtfRecreateTakesStyleFromThePanel()
     {
         ProgramFolder folder;
