@@ -1,6 +1,7 @@
 #include "convert/TextOutput.h"
 
 #include "platform/TextFile.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 #include <array>
@@ -124,4 +125,11 @@ void WriteTextOutput(ChunkedOutput &out, Bitmap24 &picture, rImgInfo &info, int 
         if (step)
             step();
     }
+}
+
+QStringList TextLinesToSave(const QString &shown, const QStringList &output)
+{
+    if (shown == output.join(QLatin1Char('\n')))
+        return output;
+    return LinesOfText(shown);
 }

@@ -34,3 +34,9 @@ QStringList BuildTextOutput(Bitmap24 &picture, rImgInfo &info, int grayLevelInde
 // the same bytes as the lines of BuildTextOutput saved, each ended by CR LF.
 void WriteTextOutput(ChunkedOutput &out, Bitmap24 &picture, rImgInfo &info, int grayLevelIndex,
                      const ProgressFn &step);
+
+// The lines a text page saves. While the page still shows the output as
+// made (its lines joined by breaks) they are the output's own lines, so
+// empty last rows stay. Once edited, the page's text cut at its breaks; a
+// break after the last line ends that line and starts none.
+QStringList TextLinesToSave(const QString &shown, const QStringList &output);

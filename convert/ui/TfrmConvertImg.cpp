@@ -23,7 +23,6 @@
 #include "platform/IniFile.h"
 #include "platform/IntegerText.h"
 #include "platform/TextFile.h"
-#include "platform/TextLines.h"
 #include "platform/ui/ComboItems.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/GuardedHandler.h"
@@ -394,9 +393,8 @@ void TfrmConvertImg::LoadHtmlPage(const QString &page)
 
 void TfrmConvertImg::ShowTextOutput(Bitmap24 &picture)
 {
-    const QStringList lines =
-        BuildTextOutput(picture, FImgInfo, ui->CbBGrayLevel->currentIndex(), [this] { ProgressStep(); });
-    ui->MemoTextShow->setPlainText(lines.join(QLatin1Char('\n')));
+    mTextLines = BuildTextOutput(picture, FImgInfo, ui->CbBGrayLevel->currentIndex(), [this] { ProgressStep(); });
+    ui->MemoTextShow->setPlainText(mTextLines.join(QLatin1Char('\n')));
 }
 
 void TfrmConvertImg::ShowRtfOutput(const Bitmap24 &picture)
@@ -469,11 +467,11 @@ void TfrmConvertImg::UpdateScrollBars()
     Apply(bars.Left, ui->SBarCanvasLeft);
 }
 
-// The memo's lines as the user left them. A break after the last line ends
-// that line rather than starting an empty one; no text is no line at all.
+// The memo's lines as the user left them, each empty row of an unedited
+// output among them.
 QStringList TfrmConvertImg::MemoLines() const
 {
-    return LinesOfText(ui->MemoTextShow->toPlainText());
+    return TextLinesToSave(ui->MemoTextShow->toPlainText(), mTextLines);
 }
 
 void TfrmConvertImg::SBarCanvasLeftChange()

@@ -98,6 +98,7 @@ private:
     IniFile *mIni = nullptr;
     rImgInfo FImgInfo;
     QString FHtmlFile;
+    QStringList mTextLines; // the text output as made, for the memo's save
     QPointer<TfrmProcessing> mProcessing;
     std::unique_ptr<RtfDocument> mRtf;             // what ReRtf shows
     std::unique_ptr<RtfTextFiller> mRtfFill;       // ReRtf's rows still to come

@@ -113,4 +113,25 @@ TEST(BuildTextOutput, AnEmptyPictureGivesNoLines)
     EXPECT_EQ(steps, 0);
     EXPECT_EQ(info.GrayChars, kGrayRamp10);
 }
+
+TEST(TextLinesToSave, UneditedOutputKeepsItsRowsEditedTextItsLines)
+{
+    const struct {
+        const char *name;
+        QString shown;
+        QStringList output;
+        QStringList saved;
+    } cases[] = {
+        {"rows", "ab\ncd", {"ab", "cd"}, {"ab", "cd"}},
+        {"one empty row", "", {""}, {""}},
+        {"three empty rows", "\n\n", {"", "", ""}, {"", "", ""}},
+        {"no rows", "", {}, {}},
+        {"edited", "ab\nxy\n", {"ab", "cd"}, {"ab", "xy"}},
+        {"edited empty rows", "\n", {"", "", ""}, {""}},
+        {"emptied", "", {"ab", "cd"}, {}},
+        {"a break typed after the last row", "ab\ncd\n", {"ab", "cd"}, {"ab", "cd"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextLinesToSave(c.shown, c.output), c.saved) << c.name;
+}
 } // namespace

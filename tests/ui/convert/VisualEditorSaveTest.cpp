@@ -224,6 +224,39 @@ private slots:
         QCOMPARE(FileBytes(fixture.saved("memo.txt")), file);
     }
 
+    // A picture halved to no columns keeps half its rows: each is an empty
+    // line of the saved file, the last one too.
+    void textOfEmptyRowsSavesEveryRow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("three rows") << 3;
+    }
+
+    void textOfEmptyRowsSavesEveryRow()
+    {
+        QFETCH(int, rows);
+        ProgramFolder folder;
+        FakeConvertorPage convertor;
+        QDir(folder.dir.path()).mkdir(QStringLiteral("saved"));
+        const Bitmap24 picture = PictureOf(1, 2 * rows, QList<QRgb>(2 * rows, 0x000000));
+        EditorOnPage editor(convertor, folder.ini.get());
+        editor.CreateArt(RecordFor(3, picture));
+        editor.findChild<QSlider *>("TBImgSize")->setValue(5);
+        editor.findChild<QPushButton *>("BtnReCreate")->click();
+        QCOMPARE(editor.findChild<QPlainTextEdit *>("MemoTextShow")->blockCount(), rows);
+        const QString saved = folder.path("saved/empty.txt");
+        SaveAs(editor, saved);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int lines = 0;
+        while (!file.atEnd()) {
+            QCOMPARE(file.readLine(), QByteArray("\r\n"));
+            ++lines;
+        }
+        QCOMPARE(lines, rows);
+    }
+
     void cancelWritesNothingAndKeepsTheName()
     {
         SaveFixture fixture(3);
