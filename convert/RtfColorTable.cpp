@@ -1,5 +1,6 @@
 #include "convert/RtfColorTable.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -9,19 +10,25 @@ constexpr int kDigitBits = 8;
 constexpr std::size_t kBuckets = std::size_t(1) << kDigitBits;
 
 // Each key holds a colour in its high half and a run's place in its low
-// half. Sorted by colour, stably, so the runs of one colour stay in order.
+// half. Sorted by colour, stably, so the runs of one colour stay in order;
+// the counts of every digit are taken in one pass.
 void sortByColor(std::vector<std::uint64_t> &keys, int colorBits)
 {
+    const int digits = (colorBits + kDigitBits - 1) / kDigitBits;
+    std::vector<std::array<std::size_t, kBuckets>> counts(std::size_t(digits), std::array<std::size_t, kBuckets> {});
+    for (const std::uint64_t key : keys) {
+        for (int d = 0; d < digits; ++d)
+            ++counts[std::size_t(d)][(key >> (32 + kDigitBits * d)) & (kBuckets - 1)];
+    }
     std::vector<std::uint64_t> sorted(keys.size());
-    for (int shift = 32; shift < 32 + colorBits; shift += kDigitBits) {
-        std::size_t counts[kBuckets] = {};
-        for (const std::uint64_t key : keys)
-            ++counts[(key >> shift) & (kBuckets - 1)];
+    for (int d = 0; d < digits; ++d) {
+        std::array<std::size_t, kBuckets> &starts = counts[std::size_t(d)];
         std::size_t start = 0;
-        for (std::size_t &count : counts)
+        for (std::size_t &count : starts)
             start += std::exchange(count, start);
+        const int shift = 32 + kDigitBits * d;
         for (const std::uint64_t key : keys)
-            sorted[counts[(key >> shift) & (kBuckets - 1)]++] = key;
+            sorted[starts[(key >> shift) & (kBuckets - 1)]++] = key;
         keys.swap(sorted);
     }
 }

@@ -22,20 +22,35 @@ char *putText(char *out, const char *text)
     return out;
 }
 
+// Two decimal digits at a time: the writer puts a number in every run.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
 char *putNumber(char *out, int value)
 {
-    char digits[12];
-    int count = 0;
-    const bool negative = value < 0;
-    unsigned magnitude = negative ? 0u - unsigned(value) : unsigned(value);
-    do {
-        digits[count++] = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative)
+    if (value < 0)
         *out++ = '-';
-    while (count > 0)
-        *out++ = digits[--count];
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    char digits[12];
+    char *end = digits + sizeof(digits);
+    char *first = end;
+    while (magnitude >= 100) {
+        const unsigned pair = magnitude % 100;
+        magnitude /= 100;
+        first -= 2;
+        first[0] = kDigitPairs[2 * pair];
+        first[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (magnitude >= 10) {
+        first -= 2;
+        first[0] = kDigitPairs[2 * magnitude];
+        first[1] = kDigitPairs[2 * magnitude + 1];
+    } else {
+        *--first = char('0' + magnitude);
+    }
+    while (first != end)
+        *out++ = *first++;
     return out;
 }
 
