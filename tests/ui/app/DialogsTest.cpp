@@ -7,6 +7,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/ui/InputFocus.h"
+#include "tests/ui/LeftOpen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,9 +53,13 @@ private:
     void withAboutBox(TfrmMain &window, const std::function<void(TfrmAbout &)> &check)
     {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        // Looks again until the box is modal: a single look that came too
+        // early would leave it open.
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
             auto *about = qobject_cast<TfrmAbout *>(QApplication::activeModalWidget());
             if (about) {
+                watch.stop();
                 seen = true;
                 check(*about);
                 if (!WaitForInputFocus(about)) {
@@ -62,9 +67,12 @@ private:
                     QFAIL("the about box never took the focus");
                 }
                 QTest::keyClick(about, Qt::Key_Escape);
+                CancelIfLeftOpen(about, "the about box");
             }
         });
+        watch.start(10);
         QTest::mouseClick(window.findChild<QLabel *>("ImgAbout"), Qt::LeftButton);
+        watch.stop();
         QVERIFY(seen);
     }
 

@@ -5,6 +5,7 @@
 #include "platform/AppPath.h"
 #include "platform/IniFile.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/ui/LeftOpen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,6 +66,7 @@ private:
             if (text)
                 *text = editor->findChild<QPlainTextEdit *>("MemoTextShow")->toPlainText();
             editor->findChild<QPushButton *>("BtnClose")->click();
+            CancelIfLeftOpen(editor, "the editor");
         });
         timer->start(10);
     }
@@ -124,6 +126,7 @@ private slots:
             prompt->EditImageWidth()->setText(QStringLiteral("00"));
             prompt->EditImageHeight()->setText(QStringLiteral("00"));
             prompt->findChild<QPushButton *>("BtnStart")->click();
+            CancelIfLeftOpen(prompt, "the resize prompt");
         });
         timer->start(10);
         bool shown = false;

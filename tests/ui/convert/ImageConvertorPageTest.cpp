@@ -8,6 +8,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/ui/InputFocus.h"
+#include "tests/ui/LeftOpen.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -134,6 +135,7 @@ private:
                     QFAIL("the resize prompt never took the focus");
                 }
                 answer(*prompt);
+                CancelIfLeftOpen(prompt, "the resize prompt");
             }
         });
         timer->start(10);
@@ -527,7 +529,9 @@ private slots:
         startPage();
         setPicture(writePicture("picture.bmp", 640, 480));
         bool prompted = false;
-        answerPrompt([](TfrmResize &) {
+        answerPrompt([](TfrmResize &p) {
+            QCOMPARE(QApplication::focusWidget(), p.EditImageWidth());
+            QCOMPARE(p.EditImageWidth()->selectedText(), QStringLiteral("640"));
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("320"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }, &prompted);
