@@ -1,7 +1,7 @@
 // The HTML page of a colourful 1000 x 750 picture: character stream, colour
 // runs and writing the file, in pixels per second.
-#include "bench/support/ColourfulPicture.h"
 #include "convert/HtmlPage.h"
+#include "bench/support/ColourfulPicture.h"
 #include "platform/AppPath.h"
 
 #include <QDir>
@@ -23,9 +23,10 @@ void BM_HtmlPage(benchmark::State &state, TextMode charMode)
     info.FontSize = 9;
     info.BGColor = 0xFFFFFF;
     info.CharMode = charMode;
-    info.CustomChar = charMode == TextMode::RandomChar ? QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                     "01234567890!@#$%^&*()_+-{}[]|\\?/><.,")
-                                    : QStringLiteral("Glyphmill");
+    info.CustomChar = charMode == TextMode::RandomChar
+        ? QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                         "01234567890!@#$%^&*()_+-{}[]|\\?/><.,")
+        : QStringLiteral("Glyphmill");
     for (auto _ : state) {
         const QString page = BuildHtmlOutput(picture, info, [] {});
         benchmark::DoNotOptimize(page);

@@ -27,11 +27,11 @@ constexpr double kMiB = 1024.0 * 1024.0;
 // A 16384 x 16384 screen holding one black pixel: 35 bytes.
 QByteArray TinyImageOnHugeScreen()
 {
-    const uchar bytes[] = {'G', 'I', 'F', '8', '9', 'a', 0x00, 0x40, 0x00, 0x40, 0x80, 0, 0, // screen, 2 colours
-        0, 0, 0, 255, 255, 255,                                                             // colour map
-        ',', 0, 0, 0, 0, 1, 0, 1, 0, 0,                                                     // 1 x 1 image
-        2, 2, 0x44, 0x01, 0,                                                                // clear, 0, end
-        ';'};
+    const uchar bytes[] = {'G', 'I', 'F',  '8',  '9', 'a', 0x00, 0x40, 0x00, 0x40, 0x80, 0, 0, // screen, 2 colours
+                           0,   0,   0,    255,  255, 255,                                     // colour map
+                           ',', 0,   0,    0,    0,   1,   0,    1,    0,    0,                // 1 x 1 image
+                           2,   2,   0x44, 0x01, 0,                                            // clear, 0, end
+                           ';'};
     return QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes);
 }
 
@@ -118,7 +118,7 @@ Peak PeakWhileReading(const std::function<Bitmap24()> &reader)
     close(pipeEnds[1]);
     Peak peak;
     if (read(pipeEnds[0], &peak, sizeof peak) != sizeof peak)
-        peak = Peak{};
+        peak = Peak {};
     close(pipeEnds[0]);
     waitpid(child, nullptr, 0);
     return peak;
@@ -154,7 +154,8 @@ BENCHMARK(BM_PeakGifHugeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_PeakGifCutBeforePixels(benchmark::State &state)
 {
     const QByteArray bytes = HugeImageCutBeforePixels();
-    Report(state, [&] { return ReadGifData(bytes, "cut.gif"); }, true);
+    Report(
+        state, [&] { return ReadGifData(bytes, "cut.gif"); }, true);
 }
 BENCHMARK(BM_PeakGifCutBeforePixels)->Iterations(1)->Unit(benchmark::kMillisecond);
 

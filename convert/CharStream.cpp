@@ -76,8 +76,8 @@ template <typename Put> void drawRandom(qsizetype count, std::uint32_t size, Put
     // built within one clock tick still differ.
     static QAtomicInteger<unsigned> calls;
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seed { static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
-                         static_cast<unsigned>(calls.fetchAndAddRelaxed(1)) };
+    std::seed_seq seed {static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
+                        static_cast<unsigned>(calls.fetchAndAddRelaxed(1))};
     QuarterWordEngine generator(seed);
     if (size <= 0x10000u) {
         const auto draw = [&generator] { return generator.Next16(); };
@@ -102,9 +102,8 @@ QString randomStream(qsizetype count, QStringView set)
     const QList<uint> characters = set.toUcs4();
     QString stream;
     stream.reserve(count);
-    drawRandom(count, std::uint32_t(characters.size()), [&](qsizetype, std::uint32_t k) {
-        stream.append(QChar::fromUcs4(char32_t(characters[k])));
-    });
+    drawRandom(count, std::uint32_t(characters.size()),
+               [&](qsizetype, std::uint32_t k) { stream.append(QChar::fromUcs4(char32_t(characters[k]))); });
     return stream;
 }
 } // namespace

@@ -10,8 +10,7 @@
 
 namespace {
 // The four named RGB colours that HTML has no name for.
-constexpr std::array<const char16_t *, 4> kUnnamedInHtml { u"clMoneyGreen", u"clSkyBlue", u"clCream",
-                                                           u"clMedGray" };
+constexpr std::array<const char16_t *, 4> kUnnamedInHtml {u"clMoneyGreen", u"clSkyBlue", u"clCream", u"clMedGray"};
 
 QString hexDigits(TColor color)
 {

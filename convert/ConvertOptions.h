@@ -11,17 +11,17 @@ class IniFile;
 // selection), pressed states, texts, the background colour and the checked
 // format. Defaults are the window description's.
 struct ConvertOptions {
-    OutputFormat Format = OutputFormat::Html;   // the checked format button
-    int FontIndex = -1;                          // CBImgFontName
-    int FontSizeIndex = 7;                       // CBImgFontSize, the item "8"
-    bool Italic = false;                         // SBImgItalic pressed
-    bool Bold = false;                           // SBImgBold pressed
-    int LineHeightIndex = -1;                    // CBLineHeight
-    TColor BGColor = 0xFFFFFF;                   // PanelColor
-    int CharModeIndex = -1;                      // CBImgCharMode
+    OutputFormat Format = OutputFormat::Html; // the checked format button
+    int FontIndex = -1;                       // CBImgFontName
+    int FontSizeIndex = 7;                    // CBImgFontSize, the item "8"
+    bool Italic = false;                      // SBImgItalic pressed
+    bool Bold = false;                        // SBImgBold pressed
+    int LineHeightIndex = -1;                 // CBLineHeight
+    TColor BGColor = 0xFFFFFF;                // PanelColor
+    int CharModeIndex = -1;                   // CBImgCharMode
     QString CustomChar = QStringLiteral("Glyphmill");
-    int AlignIndex = 0;                          // CBImgAlign
-    QString PageTitle;                           // EditPageTitle
+    int AlignIndex = 0; // CBImgAlign
+    QString PageTitle;  // EditPageTitle
 
     // Reads the section ConvertImage in row order over the values held. A
     // format name that names no button keeps the format held; the font

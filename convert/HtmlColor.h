@@ -23,7 +23,7 @@ inline constexpr std::array<std::array<char, 2>, 256> kHexPairs = [] {
     constexpr char digits[] = "0123456789ABCDEF";
     std::array<std::array<char, 2>, 256> pairs {};
     for (unsigned byte = 0; byte < 256; ++byte)
-        pairs[byte] = { digits[byte >> 4], digits[byte & 0xF] };
+        pairs[byte] = {digits[byte >> 4], digits[byte & 0xF]};
     return pairs;
 }();
 

@@ -12,7 +12,6 @@
 
 #include <QFile>
 
-
 namespace {
 constexpr char kClosingLine[] = "</Font></Font></pre></div></body></html>\r\n";
 
@@ -55,14 +54,14 @@ void writePage(ChunkedOutput &out, const Bitmap24 &picture, const rImgInfo &info
 QString FillHtmlTemplate(const QStringList &templateLines, const rImgInfo &info)
 {
     const std::pair<QString, QString> values[] = {
-        { QStringLiteral("GLMFontName"), info.FontName },
-        { QStringLiteral("GLMFontSize"), QString::number(info.FontSize) },
-        { QStringLiteral("GLMLineHeight"), QString::number(info.LineHeight * 10 + 100) + u'%' },
-        { QStringLiteral("GLMFontItalic"), info.Italic ? QStringLiteral("Italic") : QString() },
-        { QStringLiteral("GLMFontBold"), info.Bold ? QStringLiteral("Bold") : QString() },
-        { QStringLiteral("GLMTitle"), info.PageTitle },
-        { QStringLiteral("GLMAlign"), alignName(info.Align) },
-        { QStringLiteral("GLMBGColor"), BackgroundToHtml(info.BGColor) },
+        {QStringLiteral("GLMFontName"), info.FontName},
+        {QStringLiteral("GLMFontSize"), QString::number(info.FontSize)},
+        {QStringLiteral("GLMLineHeight"), QString::number(info.LineHeight * 10 + 100) + u'%'},
+        {QStringLiteral("GLMFontItalic"), info.Italic ? QStringLiteral("Italic") : QString()},
+        {QStringLiteral("GLMFontBold"), info.Bold ? QStringLiteral("Bold") : QString()},
+        {QStringLiteral("GLMTitle"), info.PageTitle},
+        {QStringLiteral("GLMAlign"), alignName(info.Align)},
+        {QStringLiteral("GLMBGColor"), BackgroundToHtml(info.BGColor)},
     };
     QString header = templateLines.join(QString());
     for (const auto &[placeholder, value] : values)

@@ -40,8 +40,7 @@ char *putChar(char *out, const char16_t *&in)
     return out;
 }
 
-template<std::size_t N>
-char *putText(char *out, const char (&text)[N])
+template <std::size_t N> char *putText(char *out, const char (&text)[N])
 {
     std::memcpy(out, text, N - 1);
     return out + N - 1;

@@ -17,9 +17,8 @@ const QString kMeasureFont = QStringLiteral("Courier New");
 QImage checked(QImage drawing, QSize size)
 {
     if (drawing.isNull())
-        throw GlmError(QStringLiteral("Not enough memory for a drawing of %1 x %2 pixels")
-                           .arg(size.width())
-                           .arg(size.height()));
+        throw GlmError(
+            QStringLiteral("Not enough memory for a drawing of %1 x %2 pixels").arg(size.width()).arg(size.height()));
     return drawing;
 }
 
@@ -59,8 +58,8 @@ private:
     int mFilled = 0;
 };
 
-void drawRows(QImage &drawing, const QFont &font, QColor background, const QString &stream,
-              const Bitmap24 &picture, int pitch, const ProgressFn &step)
+void drawRows(QImage &drawing, const QFont &font, QColor background, const QString &stream, const Bitmap24 &picture,
+              int pitch, const ProgressFn &step)
 {
     BackgroundAhead fill(drawing, background);
     // No glyph reaches two font heights below its row, so a row never draws
@@ -108,8 +107,7 @@ int RowPitch(int textHeight, int lineHeight)
     return std::max(1, textHeight + lineHeight);
 }
 
-QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, const Bitmap24 &picture,
-                    int lineHeight)
+QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, const Bitmap24 &picture, int lineHeight)
 {
     const std::vector<QStringView> rows = StreamRows(stream, picture.width(), std::min(picture.height(), 1));
     const QString firstRow = rows.empty() ? QString() : rows.front().toString();
@@ -117,8 +115,7 @@ QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, co
                  picture.height() * RowPitch(textHeight, lineHeight) + 4);
 }
 
-QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info,
-                       const ProgressFn &step)
+QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step)
 {
     const Bitmap24 picture = source.convertToFormat(kBitmap24Format);
     const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
@@ -131,8 +128,7 @@ QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImg
     return drawing;
 }
 
-Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info,
-                          const ProgressFn &step)
+Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step)
 {
     const QImage drawing = DrawImageOutput(canvas, source, info, step);
     return checked(drawing.convertToFormat(kBitmap24Format), drawing.size());

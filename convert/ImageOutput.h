@@ -25,15 +25,12 @@ int RowPitch(int textHeight, int lineHeight);
 
 // The drawing's size: the first row's width in the canvas font plus the two
 // 2-pixel margins, and H rows at the row pitch plus 4.
-QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, const Bitmap24 &picture,
-                    int lineHeight);
+QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, const Bitmap24 &picture, int lineHeight);
 
 // The picture output as drawn, 32 bits a pixel: each pixel's two characters in the pixel's colour on
 // BGColor, row y at (2, y * pitch); stepping once a row. Throws GlmError when
 // the drawing is too large to hold.
-QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &picture, const rImgInfo &info,
-                       const ProgressFn &step);
+QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step);
 
 // The same drawing in 24 bits.
-Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &picture, const rImgInfo &info,
-                          const ProgressFn &step);
+Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step);

@@ -9,8 +9,7 @@ bool isSignedDecimal(QStringView text)
 {
     if (text.startsWith(u'+') || text.startsWith(u'-'))
         text = text.mid(1);
-    return !text.isEmpty()
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 } // namespace
 

@@ -35,7 +35,10 @@ std::optional<OutputFormat> OutputFormatFromName(const QString &name)
     return std::nullopt;
 }
 
-QString OutputFormatName(OutputFormat format) { return QLatin1String(edgeOf(format).name); }
+QString OutputFormatName(OutputFormat format)
+{
+    return QLatin1String(edgeOf(format).name);
+}
 
 std::optional<OutputFormat> OutputFormatFromTag(int tag)
 {
@@ -46,6 +49,12 @@ std::optional<OutputFormat> OutputFormatFromTag(int tag)
     return std::nullopt;
 }
 
-int OutputFormatTag(OutputFormat format) { return edgeOf(format).tag; }
+int OutputFormatTag(OutputFormat format)
+{
+    return edgeOf(format).tag;
+}
 
-bool FormatUsesFont(OutputFormat format) { return format != OutputFormat::Text; }
+bool FormatUsesFont(OutputFormat format)
+{
+    return format != OutputFormat::Text;
+}

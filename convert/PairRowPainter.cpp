@@ -53,8 +53,8 @@ qsizetype characterCount(QStringView row)
 } // namespace
 
 PairRowPainter::PairRowPainter(QPainter &painter, const QFont &font, QColor background)
-    : mPainter(painter), mFont(font), mMetrics(font), mRawFont(QRawFont::fromFont(font)),
-      mBackground(background), mAscent(QFontMetrics(font).ascent()), mHeight(QFontMetrics(font).height())
+    : mPainter(painter), mFont(font), mMetrics(font), mRawFont(QRawFont::fromFont(font)), mBackground(background),
+      mAscent(QFontMetrics(font).ascent()), mHeight(QFontMetrics(font).height())
 {
     mPainter.setFont(mFont);
 }

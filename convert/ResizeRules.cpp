@@ -18,15 +18,17 @@ std::int64_t truncated(double value)
 }
 } // namespace
 
-bool NeedsResizePrompt(int width) { return width > kResizePromptWidth; }
+bool NeedsResizePrompt(int width)
+{
+    return width > kResizePromptWidth;
+}
 
 bool IsSizeEditCharacter(QChar c)
 {
     return c == QChar(8) || (c >= QChar('0') && c <= QChar('9'));
 }
 
-std::optional<QString> ProportionalSizeText(SizeEdit edited, const QString &editedText,
-                                            double aspectRatio)
+std::optional<QString> ProportionalSizeText(SizeEdit edited, const QString &editedText, double aspectRatio)
 {
     if (aspectRatio == 0)
         aspectRatio = 1;

@@ -20,13 +20,11 @@ bool IsSizeEditCharacter(QChar c);
 // The edit in which a key was released: its Tag in the window description.
 enum class SizeEdit { Width = 0, Height = 1 };
 
-
 // The other edit's new text after a key release in `edited`: the width
 // divided by the ratio, or the height multiplied by it, truncated toward zero.
 // A ratio of 0 counts as 1. Nothing when the edited text is empty; throws
 // GlmError when it is no integer.
-std::optional<QString> ProportionalSizeText(SizeEdit edited, const QString &editedText,
-                                            double aspectRatio);
+std::optional<QString> ProportionalSizeText(SizeEdit edited, const QString &editedText, double aspectRatio);
 
 // A size counts as missing when, trimmed, it is empty or the single "0"
 // ("00" passes).

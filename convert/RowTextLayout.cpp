@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
-#include <QTextFragment>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QTextLine>
 #include <algorithm>
@@ -146,7 +146,7 @@ void RowTextLayout::drawGlyphs(QPainter *painter, const PaintContext &context, c
     const qreal right = context.clip.isValid() ? context.clip.right() - origin.x() : glyphs.Width;
     qsizetype from = std::upper_bound(glyphs.Positions.cbegin(), glyphs.Positions.cend(), left,
                                       [](qreal x, const QPointF &p) { return x < p.x(); })
-                     - glyphs.Positions.cbegin() - 2;
+        - glyphs.Positions.cbegin() - 2;
     from = std::max<qsizetype>(from, 0);
     for (const QTextLayout::FormatRange &range : selections) {
         const qreal x0 = xAt(range.start), x1 = xAt(range.start + range.length);

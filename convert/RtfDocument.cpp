@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-
 int CodePointCount(QStringView text)
 {
     int count = 0;

@@ -32,7 +32,7 @@ struct RtfDocument {
     std::vector<RtfRun> Runs;
     std::vector<TColor> ColorTable; // the runs' colours by first use
     QString FontName;
-    int FontSize = 0;   // points
+    int FontSize = 0; // points
     bool Bold = false;
     bool Italic = false;
 
@@ -44,7 +44,7 @@ struct RtfDocument {
 // the index of the run that colours it.
 struct RtfPiece {
     std::size_t Run = 0;
-    QStringView Text;   // empty for a line break
+    QStringView Text; // empty for a line break
     bool LineBreak = false;
 };
 

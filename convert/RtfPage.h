@@ -14,9 +14,9 @@ struct RtfPage {
 // Writer folds any line wider than 65,535 twips into a short one; the
 // widest page keeps its text area below that. A row wider than this text
 // area wraps there.
-inline constexpr int kRtfMaxPageWidth = 64800;  // 45 inches
+inline constexpr int kRtfMaxPageWidth = 64800; // 45 inches
 // Writer's largest page, 600 cm.
 inline constexpr int kRtfMaxPageHeight = 340157;
-inline constexpr int kRtfPageMargin = 360;      // a quarter inch
+inline constexpr int kRtfPageMargin = 360; // a quarter inch
 
 RtfPage RtfPageOf(const RtfDocument &doc);

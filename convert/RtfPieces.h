@@ -33,8 +33,8 @@ private:
     void advance(const QString &text, int column)
     {
         for (; mColumn < column && mUnit < text.size(); ++mColumn) {
-            const bool pair = text[mUnit].isHighSurrogate() && mUnit + 1 < text.size()
-                && text[mUnit + 1].isLowSurrogate();
+            const bool pair =
+                text[mUnit].isHighSurrogate() && mUnit + 1 < text.size() && text[mUnit + 1].isLowSurrogate();
             mUnit += pair ? 2 : 1;
         }
     }

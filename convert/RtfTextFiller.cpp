@@ -6,8 +6,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-RtfTextFiller::RtfTextFiller(QTextDocument &doc, const RtfDocument &rtf, const QFont &font)
-    : mRtf(rtf), mFont(font)
+RtfTextFiller::RtfTextFiller(QTextDocument &doc, const RtfDocument &rtf, const QFont &font) : mRtf(rtf), mFont(font)
 {
     doc.clear();
     doc.setDefaultFont(font);

@@ -52,8 +52,7 @@ QString SavePictureOutput(const Bitmap24 &picture, const QString &fileName, int 
         WriteBmpFile(picture, target);
         return target;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

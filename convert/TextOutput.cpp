@@ -19,7 +19,7 @@ void ensureBitmap24(Bitmap24 &picture)
 
 std::array<QChar, 256> rampTable(const QString &grayChars)
 {
-    std::array<QChar, 256> table{};
+    std::array<QChar, 256> table {};
     for (int value = 0; value < 256; ++value)
         table[static_cast<std::size_t>(value)] = GrayToChar(value, grayChars);
     return table;
@@ -28,7 +28,7 @@ std::array<QChar, 256> rampTable(const QString &grayChars)
 // The ramp as one byte a value, when every character of it is ASCII.
 std::optional<std::array<char, 256>> asciiTable(const std::array<QChar, 256> &charOf)
 {
-    std::array<char, 256> table{};
+    std::array<char, 256> table {};
     for (std::size_t value = 0; value < table.size(); ++value) {
         if (charOf[value].unicode() >= 0x80)
             return std::nullopt;
@@ -101,8 +101,7 @@ QStringList BuildTextOutputOfGray(const Bitmap24 &picture, const rImgInfo &info,
 }
 } // namespace
 
-void WriteTextOutput(ChunkedOutput &out, Bitmap24 &picture, rImgInfo &info, int grayLevelIndex,
-                     const ProgressFn &step)
+void WriteTextOutput(ChunkedOutput &out, Bitmap24 &picture, rImgInfo &info, int grayLevelIndex, const ProgressFn &step)
 {
     GrayAndInvert(picture);
     LoadGrayRamp(info, grayLevelIndex);

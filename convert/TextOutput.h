@@ -32,8 +32,7 @@ QStringList BuildTextOutput(Bitmap24 &picture, rImgInfo &info, int grayLevelInde
 
 // The text output as the bytes of its text file, written as they are made:
 // the same bytes as the lines of BuildTextOutput saved, each ended by CR LF.
-void WriteTextOutput(ChunkedOutput &out, Bitmap24 &picture, rImgInfo &info, int grayLevelIndex,
-                     const ProgressFn &step);
+void WriteTextOutput(ChunkedOutput &out, Bitmap24 &picture, rImgInfo &info, int grayLevelIndex, const ProgressFn &step);
 
 // The lines a text page saves. While the page still shows the output as
 // made (its lines joined by breaks) they are the output's own lines, so

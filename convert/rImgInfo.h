@@ -22,7 +22,7 @@ struct rImgInfo {
     std::int32_t FontSize = 0;
     bool Italic = false;
     bool Bold = false;
-    std::int32_t LineHeight = 0;      // -7 to +7, 0 "Normal"
+    std::int32_t LineHeight = 0; // -7 to +7, 0 "Normal"
     QString PageTitle;
     Alignment Align = Alignment::Left;
     TColor BGColor = 0;

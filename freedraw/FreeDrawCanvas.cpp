@@ -18,9 +18,8 @@ QImage NewWhitePicture(QSize size)
         return {};
     QImage picture(size, QImage::Format_RGB32);
     if (picture.isNull())
-        throw GlmError(QStringLiteral("Not enough memory for a canvas of %1 x %2 pixels")
-                           .arg(size.width())
-                           .arg(size.height()));
+        throw GlmError(
+            QStringLiteral("Not enough memory for a canvas of %1 x %2 pixels").arg(size.width()).arg(size.height()));
     picture.fill(kFillColor);
     return picture;
 }
@@ -35,8 +34,7 @@ QFont CanvasFont()
 } // namespace
 
 FreeDrawCanvas::FreeDrawCanvas(QSize size)
-    : mPicture(NewWhitePicture(size)), mSize(size),
-      mTextColor(QGuiApplication::palette().color(QPalette::WindowText))
+    : mPicture(NewWhitePicture(size)), mSize(size), mTextColor(QGuiApplication::palette().color(QPalette::WindowText))
 {
 }
 
@@ -76,8 +74,7 @@ void FreeDrawCanvas::DrawGrid()
 
 QRect FreeDrawCanvas::DrawText(QPoint origin, const QString &text)
 {
-    if (mPicture.isNull() || text.isEmpty() || origin.x() >= mSize.width()
-        || origin.y() >= mSize.height())
+    if (mPicture.isNull() || text.isEmpty() || origin.x() >= mSize.width() || origin.y() >= mSize.height())
         return {};
     QPainter painter(&mPicture);
     painter.setFont(mFont);

@@ -30,7 +30,7 @@ public:
 
 private:
     QImage mPicture;
-    QSize mSize;   // the raster's size even when one side is 0 and the image is null
+    QSize mSize; // the raster's size even when one side is 0 and the image is null
     QFont mFont;
     QColor mTextColor;
 };

@@ -13,7 +13,7 @@ inline const QString PenKey = QStringLiteral("Pen");
 
 inline constexpr int DefaultWidth = 60;
 inline constexpr int DefaultHeight = 20;
-inline constexpr int MaxExtent = 32767;   // the canvas-size controls' range
+inline constexpr int MaxExtent = 32767; // the canvas-size controls' range
 
 // A value edited by hand into the file may lie outside what its control
 // takes; it then gets the key's default.

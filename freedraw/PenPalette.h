@@ -20,6 +20,5 @@ inline QString PenCharacter(int index)
 // touching buttons.
 inline QPoint PenButtonPosition(int index)
 {
-    return QPoint(7 + PenButtonSize * (index % PenButtonsPerRow),
-                  18 + PenButtonSize * (index / PenButtonsPerRow));
+    return QPoint(7 + PenButtonSize * (index % PenButtonsPerRow), 18 + PenButtonSize * (index / PenButtonsPerRow));
 }

@@ -16,7 +16,7 @@ void check(bool fact)
 
 void readEveryType(QByteArrayView content)
 {
-    for (const char *key : { "FontName", "FontSize", "Source", "WindowMax" }) {
+    for (const char *key : {"FontName", "FontSize", "Source", "WindowMax"}) {
         const auto value = FindIniValue(content, u"ConvertImage", QString::fromLatin1(key));
         if (value) {
             check(value->size() <= kIniValueMaxChars);

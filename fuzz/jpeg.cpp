@@ -1,7 +1,7 @@
 // Any bytes given to the reader end in a picture or in its error, never in
 // a crash, a hang or a huge allocation.
-#include "platform/JpegFile.h"
 #include "platform/GlmError.h"
+#include "platform/JpegFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,12 +8,17 @@
 
 #include <QtEndian>
 
-
 namespace {
 constexpr int kHeadersSize = 14 + 40;
 
-void PutLe16(uchar *at, quint16 value) { qToLittleEndian(value, at); }
-void PutLe32(uchar *at, quint32 value) { qToLittleEndian(value, at); }
+void PutLe16(uchar *at, quint16 value)
+{
+    qToLittleEndian(value, at);
+}
+void PutLe32(uchar *at, quint32 value)
+{
+    qToLittleEndian(value, at);
+}
 
 QByteArray BmpHeaders(int width, int height, qint64 imageSize)
 {

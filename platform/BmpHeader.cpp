@@ -67,8 +67,7 @@ BmpCompression CompressionOf(const Reader &in, quint32 code, int bits, bool os2)
         if (bits == 16 || bits == 32)
             return BmpCompression::BitFields;
         break;
-    default:
-        in.fail(QStringLiteral("its compression (%1) is not supported").arg(code));
+    default: in.fail(QStringLiteral("its compression (%1) is not supported").arg(code));
     }
     in.fail(PictureReason::Damaged);
 }
@@ -117,7 +116,7 @@ void ReadPalette(const Reader &in, qint64 offset, qint64 entrySize, qint64 used,
     header.palette.resize(size_t(count));
     for (qint64 i = 0; i < count; ++i) {
         const uchar *entry = entries + i * entrySize;
-        header.palette[size_t(i)] = BmpColour{entry[2], entry[1], entry[0]};
+        header.palette[size_t(i)] = BmpColour {entry[2], entry[1], entry[0]};
     }
 }
 
@@ -137,7 +136,7 @@ void ReadDataExtent(const Reader &in, quint32 sizeImage, BmpHeader &header)
 
 BmpHeader ReadBmpHeader(const QByteArray &data, const QString &name)
 {
-    const Reader in{data, name};
+    const Reader in {data, name};
     if (data.isEmpty())
         in.fail(PictureReason::Empty);
     if (data.size() < 2 || data[0] != 'B' || data[1] != 'M')
@@ -158,7 +157,8 @@ BmpHeader ReadBmpHeader(const QByteArray &data, const QString &name)
     } else {
         in.fail(QStringLiteral("its header of %1 bytes is not supported").arg(headerSize));
     }
-    const qint64 masksSize = (headerSize == kInfoHeaderSize && header.compression == BmpCompression::BitFields) ? 12 : 0;
+    const qint64 masksSize =
+        (headerSize == kInfoHeaderSize && header.compression == BmpCompression::BitFields) ? 12 : 0;
     if (header.dataOffset < kFileHeaderSize + headerSize + masksSize)
         in.fail(PictureReason::Damaged);
     const qint64 entrySize = headerSize == kCoreHeaderSize ? 3 : 4;

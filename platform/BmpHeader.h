@@ -23,8 +23,8 @@ struct BmpHeader {
     bool topDown = false;
     int bitCount = 0;
     BmpCompression compression = BmpCompression::Rgb;
-    std::array<quint32, 3> masks{}; // red, green, blue; for 16 and 32 bits
-    std::vector<BmpColour> palette; // for 1, 4 and 8 bits
+    std::array<quint32, 3> masks {}; // red, green, blue; for 16 and 32 bits
+    std::vector<BmpColour> palette;  // for 1, 4 and 8 bits
     qint64 dataOffset = 0;
     qint64 dataSize = 0; // bytes of pixel data from dataOffset
 

@@ -93,7 +93,9 @@ Bitmap24 DecodeBmpPixels(const QByteArray &data, const BmpHeader &header, const 
     const qint64 needed = stride * (header.height - 1) + (rowBits + 7) / 8;
     if (header.dataSize < needed)
         throw PictureReadError(name, PictureReason::Truncated);
-    const RowDecoder decode{header, name,
+    const RowDecoder decode {
+        header,
+        name,
         {ChannelOf(header.masks[0], name), ChannelOf(header.masks[1], name), ChannelOf(header.masks[2], name)}};
     Bitmap24 picture(header.width, header.height, kBitmap24Format);
     if (picture.isNull())

@@ -93,14 +93,9 @@ private:
             if (++mY > mHeight)
                 fail(PictureReason::Damaged);
             return true;
-        case 1:
-            return false;
-        case 2:
-            delta();
-            return true;
-        default:
-            absoluteRun(value, put);
-            return true;
+        case 1: return false;
+        case 2: delta(); return true;
+        default: absoluteRun(value, put); return true;
         }
     }
 

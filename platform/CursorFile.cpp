@@ -50,8 +50,7 @@ std::optional<CursorPicture> ReadCursorFile(const QString &fileName)
         return std::nullopt;
 
     // A cursor's first entry keeps its hot spot where an icon has planes and bits.
-    const QPoint hotSpot = type == CursorType
-        ? QPoint(word(*bytes, HeaderSize + 4), word(*bytes, HeaderSize + 6))
-        : QPoint(image.width() / 2, image.height() / 2);
+    const QPoint hotSpot = type == CursorType ? QPoint(word(*bytes, HeaderSize + 4), word(*bytes, HeaderSize + 6))
+                                              : QPoint(image.width() / 2, image.height() / 2);
     return CursorPicture {image, clampedInto(image, hotSpot)};
 }

@@ -69,13 +69,15 @@ void writeXfce(const QString &path, const QProcessEnvironment &env)
     if (!xfconf.found())
         return;
     const QStringList channel = {QStringLiteral("-c"), QStringLiteral("xfce4-desktop")};
-    const QStringList properties = xfconf.run(channel + QStringList{QStringLiteral("-l")}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList properties =
+        xfconf.run(channel + QStringList {QStringLiteral("-l")}).split(u'\n', Qt::SkipEmptyParts);
     for (const QString &property : properties) {
         // Image style 1 is "Centered".
         if (property.endsWith(u"/last-image"))
-            xfconf.run(channel + QStringList{QStringLiteral("-p"), property, QStringLiteral("-s"), path});
+            xfconf.run(channel + QStringList {QStringLiteral("-p"), property, QStringLiteral("-s"), path});
         else if (property.endsWith(u"/image-style"))
-            xfconf.run(channel + QStringList{QStringLiteral("-p"), property, QStringLiteral("-s"), QStringLiteral("1")});
+            xfconf.run(channel
+                       + QStringList {QStringLiteral("-p"), property, QStringLiteral("-s"), QStringLiteral("1")});
     }
 }
 
@@ -86,31 +88,21 @@ void writeKde(const QString &path, const QProcessEnvironment &env)
         plasma.run({path});
 }
 
-const PictureSchema kGnome{"org.gnome.desktop.background",
-                           {QStringLiteral("picture-uri"), QStringLiteral("picture-uri-dark")}, {}};
-const PictureSchema kCinnamon{"org.cinnamon.desktop.background", {QStringLiteral("picture-uri")}, {}};
-const PictureSchema kMate{"org.mate.background", {}, {QStringLiteral("picture-filename")}};
+const PictureSchema kGnome {
+    "org.gnome.desktop.background", {QStringLiteral("picture-uri"), QStringLiteral("picture-uri-dark")}, {}};
+const PictureSchema kCinnamon {"org.cinnamon.desktop.background", {QStringLiteral("picture-uri")}, {}};
+const PictureSchema kMate {"org.mate.background", {}, {QStringLiteral("picture-filename")}};
 } // namespace
 
 void SetDesktopWallpaper(const QString &bitmapPath, const QProcessEnvironment &env)
 {
     const QString path = QFileInfo(bitmapPath).absoluteFilePath();
     switch (currentDesktop(env)) {
-    case Desktop::Cinnamon:
-        writeSchema(kCinnamon, path, env);
-        break;
-    case Desktop::Mate:
-        writeSchema(kMate, path, env);
-        break;
-    case Desktop::Xfce:
-        writeXfce(path, env);
-        break;
-    case Desktop::Kde:
-        writeKde(path, env);
-        break;
+    case Desktop::Cinnamon: writeSchema(kCinnamon, path, env); break;
+    case Desktop::Mate: writeSchema(kMate, path, env); break;
+    case Desktop::Xfce: writeXfce(path, env); break;
+    case Desktop::Kde: writeKde(path, env); break;
     case Desktop::Gnome:
-    case Desktop::Other:
-        writeSchema(kGnome, path, env);
-        break;
+    case Desktop::Other: writeSchema(kGnome, path, env); break;
     }
 }

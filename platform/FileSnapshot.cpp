@@ -13,7 +13,10 @@ bool before(const timespec &a, const timespec &b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-bool same(const timespec &a, const timespec &b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool same(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 } // namespace
 
 bool FileSnapshot::Stamp::operator==(const Stamp &other) const
@@ -35,13 +38,11 @@ bool FileSnapshot::current(const QString &path) const
     struct stat info {};
     const bool found = ::stat(QFile::encodeName(path).constData(), &info) == 0;
     switch (mState) {
-    case State::Missing:
-        return !found && (errno == ENOENT || errno == ENOTDIR);
+    case State::Missing: return !found && (errno == ENOENT || errno == ENOTDIR);
     case State::Read:
         return found && mTrusted
             && mStamp == Stamp {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -46,7 +46,10 @@ QStringList Families()
     return names;
 }
 
-QString DrawnFamily(const QString &name) { return withoutFoundry(QFontInfo(QFont(name)).family()); }
+QString DrawnFamily(const QString &name)
+{
+    return withoutFoundry(QFontInfo(QFont(name)).family());
+}
 
 bool IsFamily(const QString &name)
 {

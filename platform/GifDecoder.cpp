@@ -41,14 +41,10 @@ void GifDecoder::fail(int gifError) const
     if (mShortRead)
         throw PictureReadError(mName, PictureReason::Truncated);
     switch (gifError) {
-    case D_GIF_ERR_NOT_GIF_FILE:
-        throw PictureReadError(mName, QStringLiteral("the file is not a GIF picture"));
-    case D_GIF_ERR_EOF_TOO_SOON:
-        throw PictureReadError(mName, PictureReason::Truncated);
-    case D_GIF_ERR_NOT_ENOUGH_MEM:
-        throw PictureReadError(mName, PictureReason::OutOfMemory);
-    default:
-        throw PictureReadError(mName, PictureReason::Damaged);
+    case D_GIF_ERR_NOT_GIF_FILE: throw PictureReadError(mName, QStringLiteral("the file is not a GIF picture"));
+    case D_GIF_ERR_EOF_TOO_SOON: throw PictureReadError(mName, PictureReason::Truncated);
+    case D_GIF_ERR_NOT_ENOUGH_MEM: throw PictureReadError(mName, PictureReason::OutOfMemory);
+    default: throw PictureReadError(mName, PictureReason::Damaged);
     }
 }
 
@@ -128,7 +124,7 @@ GifColorType GifDecoder::background() const
     const ColorMapObject *screenMap = mGif->SColorMap;
     if (screenMap && mGif->SBackGroundColor >= 0 && mGif->SBackGroundColor < screenMap->ColorCount)
         return screenMap->Colors[mGif->SBackGroundColor];
-    return GifColorType{255, 255, 255};
+    return GifColorType {255, 255, 255};
 }
 
 Bitmap24 GifDecoder::newScreen() const

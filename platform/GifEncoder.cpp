@@ -11,7 +11,10 @@ namespace {
 constexpr int kLevelStep = 51;
 constexpr int kMaxGifSide = 65535; // sizes are stored in 16 bits
 
-int NearestLevel(int value) { return (value + kLevelStep / 2) / kLevelStep; }
+int NearestLevel(int value)
+{
+    return (value + kLevelStep / 2) / kLevelStep;
+}
 
 // The colour map's entry of the nearest levels.
 int Palette216Index(int red, int green, int blue)
@@ -27,10 +30,10 @@ int WriteBytes(GifFileType *gif, const GifByteType *bytes, int count)
 
 std::unique_ptr<ColorMapObject, void (*)(ColorMapObject *)> Palette216()
 {
-    std::vector<GifColorType> colours(256, GifColorType{0, 0, 0});
+    std::vector<GifColorType> colours(256, GifColorType {0, 0, 0});
     for (int i = 0; i < 216; ++i) {
-        colours[size_t(i)] = GifColorType{GifByteType(i / 36 * kLevelStep), GifByteType(i / 6 % 6 * kLevelStep),
-                                          GifByteType(i % 6 * kLevelStep)};
+        colours[size_t(i)] = GifColorType {GifByteType(i / 36 * kLevelStep), GifByteType(i / 6 % 6 * kLevelStep),
+                                           GifByteType(i % 6 * kLevelStep)};
     }
     return {GifMakeMapObject(256, colours.data()), GifFreeMapObject};
 }

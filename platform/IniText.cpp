@@ -9,7 +9,7 @@ struct Line {
 
 Line lineAt(QByteArrayView content, qsizetype begin)
 {
-    Line line { begin, begin, begin };
+    Line line {begin, begin, begin};
     while (line.end < content.size() && content[line.end] != '\n' && content[line.end] != '\r')
         ++line.end;
     line.next = line.end;
@@ -98,8 +98,7 @@ Location locate(QByteArrayView content, QStringView section, QStringView key)
 QString cookValue(QByteArrayView raw)
 {
     QString value = QString::fromUtf8(raw).trimmed();
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
-        && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
         value = value.mid(1, value.size() - 2);
     if (value.size() > kIniValueMaxChars) {
         value.truncate(kIniValueMaxChars);

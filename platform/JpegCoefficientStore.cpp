@@ -20,7 +20,7 @@ void Unmap(Chunk &chunk)
 {
     if (chunk.memory)
         munmap(chunk.memory, chunk.bytes);
-    chunk = Chunk{};
+    chunk = Chunk {};
 }
 } // namespace
 
@@ -111,11 +111,12 @@ void JpegCoefficientStore::allocate(j_common_ptr cinfo, Array &array)
         chunk.bytes = rowBytes * count;
         chunk.memory = mmap(nullptr, chunk.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (chunk.memory == MAP_FAILED) {
-            chunk = Chunk{};
+            chunk = Chunk {};
             ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 10);
         }
         for (JDIMENSION r = 0; r < count; ++r)
-            array.rowPointers[first + r] = reinterpret_cast<JBLOCKROW>(static_cast<char *>(chunk.memory) + r * rowBytes);
+            array.rowPointers[first + r] =
+                reinterpret_cast<JBLOCKROW>(static_cast<char *>(chunk.memory) + r * rowBytes);
     }
 }
 

@@ -63,19 +63,12 @@ bool JpegDecoder::run(const QByteArray &data)
 void JpegDecoder::chooseOutput()
 {
     switch (mInfo.jpeg_color_space) {
-    case JCS_GRAYSCALE:
-        mInfo.out_color_space = JCS_GRAYSCALE;
-        break;
+    case JCS_GRAYSCALE: mInfo.out_color_space = JCS_GRAYSCALE; break;
     case JCS_CMYK:
-    case JCS_YCCK:
-        mInfo.out_color_space = JCS_CMYK;
-        break;
+    case JCS_YCCK: mInfo.out_color_space = JCS_CMYK; break;
     case JCS_RGB:
-    case JCS_YCbCr:
-        mInfo.out_color_space = JCS_RGB;
-        break;
-    default:
-        throw PictureReadError(mName, QStringLiteral("its colour format is not supported"));
+    case JCS_YCbCr: mInfo.out_color_space = JCS_RGB; break;
+    default: throw PictureReadError(mName, QStringLiteral("its colour format is not supported"));
     }
 }
 

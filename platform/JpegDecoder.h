@@ -32,8 +32,8 @@ private:
 
     QString mName;
     JpegErrorManager mError;
-    jpeg_decompress_struct mInfo{};
-    jpeg_progress_mgr mProgress{};
+    jpeg_decompress_struct mInfo {};
+    jpeg_progress_mgr mProgress {};
     JpegSource mSource;
     JpegCoefficientStore mCoefficients;
     bool mCreated = false;

@@ -23,7 +23,7 @@ private:
 
     QString mName;
     JpegErrorManager mError;
-    jpeg_compress_struct mInfo{};
+    jpeg_compress_struct mInfo {};
     bool mCreated = false;
     unsigned char *mBuffer = nullptr;
     unsigned long mSize = 0;

@@ -33,23 +33,19 @@ QString JpegFailureReason(const JpegErrorManager &manager, bool ranOut)
     if (manager.tooManyScans)
         return PictureReason::Damaged;
     switch (manager.code) {
-    case JERR_NO_SOI:
-        return QStringLiteral("the file is not a JPEG picture");
+    case JERR_NO_SOI: return QStringLiteral("the file is not a JPEG picture");
     case JERR_INPUT_EMPTY:
-    case JERR_INPUT_EOF:
-        return PictureReason::Truncated;
-    case JERR_OUT_OF_MEMORY:
-        return PictureReason::OutOfMemory;
-    case JERR_EMPTY_IMAGE:
-        return PictureReason::NoPixels;
+    case JERR_INPUT_EOF: return PictureReason::Truncated;
+    case JERR_OUT_OF_MEMORY: return PictureReason::OutOfMemory;
+    case JERR_EMPTY_IMAGE: return PictureReason::NoPixels;
     case JERR_NO_BACKING_STORE:
-    case JERR_IMAGE_TOO_BIG:
-        return PictureReason::TooLarge;
+    case JERR_IMAGE_TOO_BIG: return PictureReason::TooLarge;
     default:
         // Headers cut off before the pixels: what fails is the missing part.
         if (ranOut)
             return PictureReason::Truncated;
-        return QStringLiteral("%1 (%2)").arg(QLatin1String(PictureReason::Damaged), QString::fromLocal8Bit(manager.text));
+        return QStringLiteral("%1 (%2)").arg(QLatin1String(PictureReason::Damaged),
+                                             QString::fromLocal8Bit(manager.text));
     }
 }
 

@@ -5,7 +5,10 @@
 namespace {
 const JOCTET kEndMarker[] = {0xFF, JPEG_EOI};
 
-JpegSource &SourceOf(j_decompress_ptr cinfo) { return *reinterpret_cast<JpegSource *>(cinfo->src); }
+JpegSource &SourceOf(j_decompress_ptr cinfo)
+{
+    return *reinterpret_cast<JpegSource *>(cinfo->src);
+}
 
 void Start(j_decompress_ptr cinfo)
 {

@@ -13,4 +13,7 @@ int PointsToPixels(int points, int dotsPerInch)
     return static_cast<int>(std::clamp<std::int64_t>((scaled + 36) / 72, 1, 1000000));
 }
 
-int PointsToScreenPixels(int points) { return PointsToPixels(points, FontCatalogue::ScreenPixelsPerInch()); }
+int PointsToScreenPixels(int points)
+{
+    return PointsToPixels(points, FontCatalogue::ScreenPixelsPerInch());
+}

@@ -44,7 +44,10 @@ void StartCapture()
     capture().on = true;
 }
 
-void StopCapture() { capture() = Capture {}; }
+void StopCapture()
+{
+    capture() = Capture {};
+}
 
 QList<Request> TakeRequests()
 {

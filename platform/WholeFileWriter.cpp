@@ -14,7 +14,10 @@
 #include <unistd.h>
 
 namespace {
-QByteArray nativeName(const QString &path) { return QFile::encodeName(path); }
+QByteArray nativeName(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 // A symbolic link keeps pointing where it did: the file it names is replaced.
 QString replacedFile(const QString &fileName)
@@ -35,7 +38,10 @@ QString randomSuffix()
 
 WholeFileWriter::WholeFileWriter(const QString &fileName) : mFileName(fileName) {}
 
-WholeFileWriter::~WholeFileWriter() { discard(); }
+WholeFileWriter::~WholeFileWriter()
+{
+    discard();
+}
 
 bool WholeFileWriter::Open()
 {
@@ -105,7 +111,10 @@ bool WholeFileWriter::Commit()
     return true;
 }
 
-QString WholeFileWriter::ErrorString() const { return QString::fromLocal8Bit(std::strerror(mError)); }
+QString WholeFileWriter::ErrorString() const
+{
+    return QString::fromLocal8Bit(std::strerror(mError));
+}
 
 bool WholeFileWriter::fail(int error)
 {

@@ -2,8 +2,8 @@
 // four 16 x 16 quarters (red, green, blue, white from the top left), in the
 // colour spaces and codings the reader must handle. Built and run by
 // make_test_pictures.py.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -37,7 +37,8 @@ std::vector<unsigned char> Row(Kind kind, int y)
             row.insert(row.end(), {c.r, c.g, c.b});
         } else {
             const int k = 255 - std::max({c.r, c.g, c.b});
-            unsigned char cmyk[4] = {static_cast<unsigned char>(255 - c.r - k), static_cast<unsigned char>(255 - c.g - k),
+            unsigned char cmyk[4] = {static_cast<unsigned char>(255 - c.r - k),
+                                     static_cast<unsigned char>(255 - c.g - k),
                                      static_cast<unsigned char>(255 - c.b - k), static_cast<unsigned char>(k)};
             // Adobe's applications store the inks inverted, and say so by their marker.
             const bool inverted = kind != Kind::CmykPlain;

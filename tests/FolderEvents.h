@@ -11,8 +11,7 @@
 
 class FolderEvents {
 public:
-    explicit FolderEvents(const QString &folder)
-        : mFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    explicit FolderEvents(const QString &folder) : mFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         if (mFd >= 0)
             // Closes come between the opens: the kernel folds an event into

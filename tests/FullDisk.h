@@ -37,7 +37,8 @@ public:
         if (kind == FullDiskKind::Tmpfs)
             mMounted = geteuid() == 0
                 && ::mount("tmpfs", QFile::encodeName(mDir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=1m,mode=0700") == 0;
+                           "size=1m,mode=0700")
+                    == 0;
     }
 
     ~FullDisk()

@@ -6,8 +6,7 @@
 
 QString WithPlainLineBreaks(QString raw)
 {
-    return raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
-        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 int GetOutputWidth(const QStringList &lines)

@@ -37,7 +37,10 @@ TTextToArt::TTextToArt(QObject *owner) : QObject(owner) {}
 
 TTextToArt::~TTextToArt() = default;
 
-void TTextToArt::SetPTextInfo(const rTextInfo &info) { FTextInfo = info; }
+void TTextToArt::SetPTextInfo(const rTextInfo &info)
+{
+    FTextInfo = info;
+}
 
 const QStringList &TTextToArt::OutPut()
 {
@@ -119,12 +122,9 @@ void TTextToArt::BitmapToLines(const Gray8 &raster)
 QString TTextToArt::MapPixel(int value, const QStringList &letters) const
 {
     switch (FTextInfo.Effect) {
-    case EffectCommon:
-        return CommonChar(value);
-    case EffectFollow:
-        return LetterFor(value, letters);
-    default:
-        return StrikingChar(value);
+    case EffectCommon: return CommonChar(value);
+    case EffectFollow: return LetterFor(value, letters);
+    default: return StrikingChar(value);
     }
 }
 
@@ -138,7 +138,10 @@ QString TTextToArt::CommonChar(int value) const
     return value == kEmptyPixel ? FTextInfo.BackGround : FTextInfo.ForeGround;
 }
 
-QString TTextToArt::FollowChar(int value) const { return LetterFor(value, SplitChars(FTextInfo.Source)); }
+QString TTextToArt::FollowChar(int value) const
+{
+    return LetterFor(value, SplitChars(FTextInfo.Source));
+}
 
 QString TTextToArt::LetterFor(int value, const QStringList &letters)
 {
@@ -147,7 +150,10 @@ QString TTextToArt::LetterFor(int value, const QStringList &letters)
     return value < letters.size() ? letters[value] : QString();
 }
 
-void TTextToArt::TrimLines() { TextArtRows::TrimLines(FOutPut, BlankUnit(), FTextInfo.Constrain); }
+void TTextToArt::TrimLines()
+{
+    TextArtRows::TrimLines(FOutPut, BlankUnit(), FTextInfo.Constrain);
+}
 
 void TTextToArt::ApplyUpDown()
 {

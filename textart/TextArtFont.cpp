@@ -72,9 +72,15 @@ TextArtFont::TextArtFont(const QString &faceName, int points, bool italic, bool 
 {
 }
 
-int TextArtFont::Width(const QString &text) const { return mMetrics.horizontalAdvance(text); }
+int TextArtFont::Width(const QString &text) const
+{
+    return mMetrics.horizontalAdvance(text);
+}
 
-int TextArtFont::Height() const { return mMetrics.height(); }
+int TextArtFont::Height() const
+{
+    return mMetrics.height();
+}
 
 QList<PlacedGlyph> TextArtFont::Shape(const QString &text) const
 {

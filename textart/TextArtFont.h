@@ -13,7 +13,7 @@
 struct PlacedGlyph {
     QRawFont font;
     quint32 index = 0;
-    QPointF position;    // on the baseline
+    QPointF position; // on the baseline
 
     bool operator==(const PlacedGlyph &other) const
     {
@@ -27,8 +27,8 @@ class TextArtFont {
 public:
     TextArtFont(const QString &faceName, int points, bool italic, bool bold);
 
-    int Width(const QString &text) const;    // advance width
-    int Height() const;                      // cell height: ascent plus descent
+    int Width(const QString &text) const; // advance width
+    int Height() const;                   // cell height: ascent plus descent
 
     QList<PlacedGlyph> Shape(const QString &text) const;
 

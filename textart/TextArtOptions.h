@@ -9,18 +9,18 @@ class IniFile;
 // selection), pressed, ticked and chosen states, and texts. Defaults are the
 // window description's.
 struct TextArtOptions {
-    int FontIndex = -1;               // CbBFontName
-    int FontSizeIndex = -1;           // CbBFontSize
-    bool Italic = false;              // SBItalic pressed
-    bool Bold = false;                // SBBold pressed
-    int EffectIndex = 0;              // CbBEffect
-    bool Constrain = true;            // CBConstrain ticked
-    QString Source;                   // EditSource
+    int FontIndex = -1;     // CbBFontName
+    int FontSizeIndex = -1; // CbBFontSize
+    bool Italic = false;    // SBItalic pressed
+    bool Bold = false;      // SBBold pressed
+    int EffectIndex = 0;    // CbBEffect
+    bool Constrain = true;  // CBConstrain ticked
+    QString Source;         // EditSource
     QString ForeGround = QStringLiteral("@");
     QString BackGround = QStringLiteral("I");
-    bool Joint = false;               // CBJoint ticked
-    bool Hori = false;                // RBH chosen
-    bool Verti = true;                // RBV chosen
+    bool Joint = false; // CBJoint ticked
+    bool Hori = false;  // RBH chosen
+    bool Verti = true;  // RBV chosen
 
     // Reads the section TextArt in row order; the font defaults to
     // `defaultFontIndex` (where "Arial" stands).

@@ -19,7 +19,10 @@ bool HasSurrogate(QStringView text)
 }
 
 // Length in UTF-16 units of the character starting at offset i.
-qsizetype CharUnits(QStringView text, qsizetype i) { return StartsPair(text, i) ? 2 : 1; }
+qsizetype CharUnits(QStringView text, qsizetype i)
+{
+    return StartsPair(text, i) ? 2 : 1;
+}
 } // namespace
 
 qsizetype CharCount(QStringView text)

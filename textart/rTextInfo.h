@@ -14,13 +14,13 @@ enum TextArtEffect : std::uint8_t {
 
 // The options of one text-art rendering.
 struct rTextInfo {
-    QString Source;        // the word(s), as typed
-    QString ForeGround;    // the ink character
-    QString BackGround;    // the blank of "Common"; the swapped-in character of the split effects
+    QString Source;     // the word(s), as typed
+    QString ForeGround; // the ink character
+    QString BackGround; // the blank of "Common"; the swapped-in character of the split effects
     QString FontName;
-    std::int32_t FontSize = 0;   // points
+    std::int32_t FontSize = 0; // points
     bool Italic = false;
     bool Bold = false;
     std::uint8_t Effect = EffectStriking;
-    bool Constrain = false;      // write every character twice
+    bool Constrain = false; // write every character twice
 };

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui { class TfrmAbout; }
+namespace Ui {
+class TfrmAbout;
+}
 
 // The about box: the product's picture, contact address, web site and version.
 class TfrmAbout : public QDialog {

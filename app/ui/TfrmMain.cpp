@@ -34,8 +34,9 @@ void putPage(QWidget *sheet, QWidget *page)
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
@@ -141,7 +142,10 @@ void TfrmMain::ChangeTabSheet()
     ui->PageControlMain->setCurrentIndex(sender()->property("Tag").toInt());
 }
 
-void TfrmMain::ImageBtnHelpClick() { ShellOpen::OpenFile(AppPath() + QStringLiteral("help.chm")); }
+void TfrmMain::ImageBtnHelpClick()
+{
+    ShellOpen::OpenFile(AppPath() + QStringLiteral("help.chm"));
+}
 
 void TfrmMain::ImgAboutClick()
 {

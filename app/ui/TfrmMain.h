@@ -8,7 +8,9 @@ class FreeDrawPage;
 class ImageConvertorPage;
 class IniFile;
 class TextArtPage;
-namespace Ui { class TfrmMain; }
+namespace Ui {
+class TfrmMain;
+}
 
 // The main window: the banner with Help and About, the navigation panel and
 // the three pages. Creating it runs the start-up steps; closing it writes

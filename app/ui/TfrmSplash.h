@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-namespace Ui { class TfrmSplash; }
+namespace Ui {
+class TfrmSplash;
+}
 
 // The picture shown while the main window is made.
 class TfrmSplash : public QWidget {

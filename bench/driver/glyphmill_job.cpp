@@ -43,7 +43,8 @@ void htmlJob(const Bitmap24 &picture, const QString &target)
     SetAppPathForTesting(folder.path());
     // A plain copy: QFile::copy syncs the new file to disk, which the
     // program never does with its own template.
-    std::filesystem::copy_file(GLYPHMILL_RESOURCES "/Template.html", QFile::encodeName(AppPath()).toStdString() + "Template.html");
+    std::filesystem::copy_file(GLYPHMILL_RESOURCES "/Template.html",
+                               QFile::encodeName(AppPath()).toStdString() + "Template.html");
     QDir().mkdir(AppPath() + QStringLiteral("Output"));
     const QString page = BuildHtmlOutput(picture, jobInfo(OutputFormat::Html), {});
     QFile::remove(target);

@@ -5,12 +5,12 @@
 // built_ms is when the output builder's last row was done; longest_block_ms is
 // the longest time the event loop went unserved (a 5 ms timer's largest gap).
 // Usage: bench_editor html|rtf|picture <picture file> [font size]
+#include "convert/SourceBitmap.h"
 #include "convert/rImgInfo.h"
 #include "convert/ui/TfrmConvertImg.h"
 #include "convert/ui/TfrmProcessing.h"
 #include "platform/AppPath.h"
 #include "platform/IniFile.h"
-#include "convert/SourceBitmap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,7 +114,9 @@ int main(int argc, char **argv)
 
     const Bitmap24 picture = LoadSourceBitmap(args.at(2));
     rImgInfo info;
-    info.OutputFmt = format == "html" ? OutputFormat::Html : format == "picture" ? OutputFormat::Image : OutputFormat::Rtf;
+    info.OutputFmt = format == "html" ? OutputFormat::Html
+        : format == "picture"         ? OutputFormat::Image
+                                      : OutputFormat::Rtf;
     info.Bitmap = &picture;
     info.FontName = QStringLiteral("Courier New");
     info.FontSize = args.size() > 3 ? args.at(3).toInt() : 8;
@@ -143,9 +145,9 @@ int main(int argc, char **argv)
     clock.start();
     editor.CreateArt(info);
     const qint64 created = clock.elapsed();
-    QWidget *page = format == "html"    ? editor.findChild<QWidget *>("WBShowHtml")
-                    : format == "rtf"   ? editor.findChild<QTextEdit *>("ReRtf")->viewport()
-                                        : editor.findChild<QWidget *>("ImgDraw");
+    QWidget *page = format == "html" ? editor.findChild<QWidget *>("WBShowHtml")
+        : format == "rtf"            ? editor.findChild<QTextEdit *>("ReRtf")->viewport()
+                                     : editor.findChild<QWidget *>("ImgDraw");
     PaintWatch painted(page);
     editor.show();
     if (format == "html") {
@@ -166,9 +168,11 @@ int main(int argc, char **argv)
         std::printf("drawing=%dx%d drawing_kb=%lld ", drawing.width(), drawing.height(),
                     static_cast<long long>(drawing.width()) * drawing.height() * 4 / 1024);
     }
-    std::printf("format=%s pixels=%dx%d shown_ms=%lld built_ms=%lld longest_block_ms=%lld (ending at %lld) vmhwm_kb=%ld\n",
-                qPrintable(format), picture.width(), picture.height(), static_cast<long long>(shown),
-                static_cast<long long>(built), static_cast<long long>(loop.Longest()), static_cast<long long>(loop.LongestEnd()), VmHwmKb());
+    std::printf(
+        "format=%s pixels=%dx%d shown_ms=%lld built_ms=%lld longest_block_ms=%lld (ending at %lld) vmhwm_kb=%ld\n",
+        qPrintable(format), picture.width(), picture.height(), static_cast<long long>(shown),
+        static_cast<long long>(built), static_cast<long long>(loop.Longest()),
+        static_cast<long long>(loop.LongestEnd()), VmHwmKb());
     std::fflush(stdout);
     // The page file for a peer to load the same bytes.
     const QString keep = qEnvironmentVariable("KEEP_PAGE_IN");

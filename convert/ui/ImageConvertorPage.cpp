@@ -30,7 +30,7 @@
 namespace {
 const QString kSection = QStringLiteral("ConvertImage");
 const QString kStartPicture = QStringLiteral("c:\\sample.bmp");
-constexpr TColor kDesignColor = 0xFFFFFF;   // the swatch's colour before the settings load
+constexpr TColor kDesignColor = 0xFFFFFF; // the swatch's colour before the settings load
 
 const QStringList kPictureFilters = {
     QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.gif;*.ico;*.emf;*.wmf)"),
@@ -95,9 +95,15 @@ void ImageConvertorPage::ConnectHandlers()
 
 ImageConvertorPage::~ImageConvertorPage() = default;
 
-void ImageConvertorPage::SetIniFile(IniFile *ini) { mIni = ini; }
+void ImageConvertorPage::SetIniFile(IniFile *ini)
+{
+    mIni = ini;
+}
 
-bool ImageConvertorPage::IsRendering() const { return mEditor && mEditor->IsRendering(); }
+bool ImageConvertorPage::IsRendering() const
+{
+    return mEditor && mEditor->IsRendering();
+}
 
 void ImageConvertorPage::SetEditorRunnerForTesting(EditorRunner runner)
 {
@@ -117,7 +123,10 @@ void ImageConvertorPage::SetOutputFmt(const QString &name)
         SetFormat(*format);
 }
 
-QString ImageConvertorPage::GetOutputFmt() const { return OutputFormatName(CheckedFormat()); }
+QString ImageConvertorPage::GetOutputFmt() const
+{
+    return OutputFormatName(CheckedFormat());
+}
 
 // Checking a button that was not checked runs the format switch.
 void ImageConvertorPage::SetFormat(OutputFormat format)
@@ -137,8 +146,9 @@ void ImageConvertorPage::SelectOutputFmt()
     const OutputFormat format = CheckedFormat();
     EnableConvertOptions(format != OutputFormat::Text);
     if (format == OutputFormat::Rtf) {
-        setAllEnabled({ui->Label3, ui->Label4, ui->Label5, ui->Label7, ui->PanelColorBox,
-                    ui->CBImgAlign, ui->EditPageTitle, ui->CBLineHeight}, false);
+        setAllEnabled({ui->Label3, ui->Label4, ui->Label5, ui->Label7, ui->PanelColorBox, ui->CBImgAlign,
+                       ui->EditPageTitle, ui->CBLineHeight},
+                      false);
     } else if (format == OutputFormat::Image) {
         setAllEnabled({ui->Label4, ui->Label5, ui->CBImgAlign, ui->EditPageTitle}, false);
     }
@@ -210,7 +220,10 @@ void ImageConvertorPage::LoadSettings(IniFile &ini)
     SetOptions(options);
 }
 
-void ImageConvertorPage::SaveSettings(IniFile &ini) { Options().Save(ini); }
+void ImageConvertorPage::SaveSettings(IniFile &ini)
+{
+    Options().Save(ini);
+}
 
 ConvertOptions ImageConvertorPage::Options() const
 {

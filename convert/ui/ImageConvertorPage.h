@@ -12,7 +12,9 @@
 class IniFile;
 class TfrmConvertImg;
 class QButtonGroup;
-namespace Ui { class ImageConvertorPage; }
+namespace Ui {
+class ImageConvertorPage;
+}
 
 // The "Image Convertor" page of the main window: the source picture, the
 // output format and its options, and the start of a conversion.
@@ -22,9 +24,9 @@ public:
     explicit ImageConvertorPage(QWidget *parent = nullptr);
     ~ImageConvertorPage() override;
 
-    void SetIniFile(IniFile *ini);        // the program's one settings file
-    void FillFontList();                  // CBImgFontName from the fixed-pitch fonts
-    void LoadSettings(IniFile &ini);      // section ConvertImage, in row order
+    void SetIniFile(IniFile *ini);   // the program's one settings file
+    void FillFontList();             // CBImgFontName from the fixed-pitch fonts
+    void LoadSettings(IniFile &ini); // section ConvertImage, in row order
     void SaveSettings(IniFile &ini);
 
     // What the controls hold. Setting them runs, in row order, what the
@@ -83,8 +85,8 @@ private:
     QButtonGroup *mFormatGroup = nullptr;
     IniFile *mIni = nullptr;
     TColor mBGColor = 0;
-    QColor mColorSelecter = Qt::black;    // the colour dialog's own, last confirmed
+    QColor mColorSelecter = Qt::black; // the colour dialog's own, last confirmed
     bool mConverting = false;
-    QPointer<TfrmConvertImg> mEditor;     // the conversion's Visual Editor, while it lives
+    QPointer<TfrmConvertImg> mEditor; // the conversion's Visual Editor, while it lives
     EditorRunner mEditorRunner;
 };

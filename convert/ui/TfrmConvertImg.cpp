@@ -79,9 +79,7 @@ FileDialog::Request SaveRequest(OutputFormat outputFmt)
     request.title = QStringLiteral("Save As");
     request.overwritePrompt = true;
     switch (outputFmt) {
-    case OutputFormat::Html:
-        request.filters = {QStringLiteral("Web page, HTML file (*.html)")};
-        break;
+    case OutputFormat::Html: request.filters = {QStringLiteral("Web page, HTML file (*.html)")}; break;
     case OutputFormat::Image:
         request.filters = {QStringLiteral("JPEG Image (*.jpg)"), QStringLiteral("Gif Image (*.gif)"),
                            QStringLiteral("BMP Image (*.bmp)")};
@@ -114,7 +112,8 @@ void Apply(const ScrollBarState &state, QScrollBar *bar)
 } // namespace
 
 TfrmConvertImg::TfrmConvertImg(QWidget *owner, IniFile *ini)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmConvertImg>()), mIni(ini), mRtf(std::make_unique<RtfDocument>()), mCanvas(std::make_unique<DrawingCanvas>())
+    : QDialog(owner), ui(std::make_unique<Ui::TfrmConvertImg>()), mIni(ini), mRtf(std::make_unique<RtfDocument>()),
+      mCanvas(std::make_unique<DrawingCanvas>())
 {
     ui->setupUi(this);
     KeepPanelAsMainOptions();
@@ -226,19 +225,15 @@ void TfrmConvertImg::EnableRecreateControls()
 {
     QList<QWidget *> off;
     switch (FImgInfo.OutputFmt) {
-    case OutputFormat::Html:
-        off = {ui->LabelGray, ui->CbBGrayLevel};
-        break;
+    case OutputFormat::Html: off = {ui->LabelGray, ui->CbBGrayLevel}; break;
     case OutputFormat::Image:
         off = {ui->LabelGray, ui->CbBGrayLevel};
         ui->BtnDesk->setVisible(true);
         break;
-    case OutputFormat::Rtf:
-        off = {ui->Label3, ui->LabelGray, ui->CbBGrayLevel, ui->CBLineHeight};
-        break;
+    case OutputFormat::Rtf: off = {ui->Label3, ui->LabelGray, ui->CbBGrayLevel, ui->CBLineHeight}; break;
     case OutputFormat::Text:
         off = {ui->LabelFontName, ui->CbBFontName, ui->LabelFontSize, ui->CbBFontSize,
-               ui->SBItalic, ui->SBBold, ui->Label3, ui->CBLineHeight};
+               ui->SBItalic,      ui->SBBold,      ui->Label3,        ui->CBLineHeight};
         break;
     }
     for (QWidget *control : off)
@@ -318,18 +313,10 @@ void TfrmConvertImg::RenderArt(Bitmap24 &picture)
     ShowProgress(picture.height());
     const auto release = qScopeGuard([this] { ReleaseProgress(); });
     switch (FImgInfo.OutputFmt) {
-    case OutputFormat::Html:
-        ShowHtmlOutput(picture);
-        break;
-    case OutputFormat::Image:
-        ShowImageOutput(picture);
-        break;
-    case OutputFormat::Rtf:
-        ShowRtfOutput(picture);
-        break;
-    case OutputFormat::Text:
-        ShowTextOutput(picture);
-        break;
+    case OutputFormat::Html: ShowHtmlOutput(picture); break;
+    case OutputFormat::Image: ShowImageOutput(picture); break;
+    case OutputFormat::Rtf: ShowRtfOutput(picture); break;
+    case OutputFormat::Text: ShowTextOutput(picture); break;
     }
 }
 
@@ -507,12 +494,8 @@ void TfrmConvertImg::SaveOutputAs(const QString &fileName, int filterIndex)
     case OutputFormat::Image:
         SavePictureOutput(ui->ImgDraw->Drawing().convertToFormat(kBitmap24Format), fileName, filterIndex);
         break;
-    case OutputFormat::Rtf:
-        SaveRtfFile(*mRtf, fileName);
-        break;
-    case OutputFormat::Text:
-        WriteTextLines(MemoLines(), fileName);
-        break;
+    case OutputFormat::Rtf: SaveRtfFile(*mRtf, fileName); break;
+    case OutputFormat::Text: WriteTextLines(MemoLines(), fileName); break;
     }
 }
 

@@ -14,7 +14,9 @@ class TfrmProcessing;
 struct DrawingCanvas;
 struct RtfDocument;
 class RtfTextFiller;
-namespace Ui { class TfrmConvertImg; }
+namespace Ui {
+class TfrmConvertImg;
+}
 
 // The Visual Editor: renders one image conversion, shows it on the page of
 // its output format, re-creates it with other settings and saves it.
@@ -28,8 +30,7 @@ public:
     // The Image Convertor page's options and the items of its font and size
     // lists; the panel takes the font, size, style and line height from them
     // when the art is created.
-    void SetMainOptions(const ConvertOptions &options, const QStringList &fontNames,
-                        const QStringList &fontSizes);
+    void SetMainOptions(const ConvertOptions &options, const QStringList &fontNames, const QStringList &fontSizes);
     // The page's options with the panel's choices of the last re-creation
     // that finished.
     const ConvertOptions &MainOptions() const { return mMainOptions; }
@@ -100,9 +101,9 @@ private:
     QString FHtmlFile;
     QStringList mTextLines; // the text output as made, for the memo's save
     QPointer<TfrmProcessing> mProcessing;
-    std::unique_ptr<RtfDocument> mRtf;             // what ReRtf shows
-    std::unique_ptr<RtfTextFiller> mRtfFill;       // ReRtf's rows still to come
-    std::unique_ptr<DrawingCanvas> mCanvas;        // font and brush of ImgDraw
+    std::unique_ptr<RtfDocument> mRtf;       // what ReRtf shows
+    std::unique_ptr<RtfTextFiller> mRtfFill; // ReRtf's rows still to come
+    std::unique_ptr<DrawingCanvas> mCanvas;  // font and brush of ImgDraw
     // The save dialog's name and filter, kept from one opening to the next.
     QString mSaveName;
     int mSaveFilterIndex = 1;

@@ -5,8 +5,7 @@
 #include <QCloseEvent>
 
 TfrmProcessing::TfrmProcessing(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowStaysOnTopHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::TfrmProcessing>())
 {
     ui->setupUi(this);

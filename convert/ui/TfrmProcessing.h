@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui { class TfrmProcessing; }
+namespace Ui {
+class TfrmProcessing;
+}
 
 // The "Processing..." window shown, modeless, while one rendering runs; it
 // advances once per pixel row.

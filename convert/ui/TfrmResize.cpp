@@ -7,8 +7,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 // Where the characters from..to stand when the text is wrapped at words to
@@ -36,12 +36,11 @@ QRectF TextGap(const QString &text, const QFont &font, int width, qsizetype from
 }
 } // namespace
 
-TfrmResize::TfrmResize(QWidget *owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TfrmResize>())
+TfrmResize::TfrmResize(QWidget *owner) : QDialog(owner), ui(std::make_unique<Ui::TfrmResize>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
     setFixedSize(285, 175);
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/forms/images/padlock.png")));
     for (QLineEdit *edit : {ui->EditImageWidth, ui->EditImageHeight})
@@ -53,8 +52,14 @@ TfrmResize::TfrmResize(QWidget *owner)
 
 TfrmResize::~TfrmResize() = default;
 
-QLineEdit *TfrmResize::EditImageWidth() const { return ui->EditImageWidth; }
-QLineEdit *TfrmResize::EditImageHeight() const { return ui->EditImageHeight; }
+QLineEdit *TfrmResize::EditImageWidth() const
+{
+    return ui->EditImageWidth;
+}
+QLineEdit *TfrmResize::EditImageHeight() const
+{
+    return ui->EditImageHeight;
+}
 
 void TfrmResize::SetSourceSize(int width, int height)
 {
@@ -106,8 +111,7 @@ void TfrmResize::EditImageWidthKeyUp(QLineEdit *edit)
     const bool width = edit->property("Tag").toInt() == 0;
     QLineEdit *other = width ? ui->EditImageHeight : ui->EditImageWidth;
     RunGuarded(this, [&] {
-        const auto text = ProportionalSizeText(width ? SizeEdit::Width : SizeEdit::Height,
-                                               edit->text(), FAspectRatio);
+        const auto text = ProportionalSizeText(width ? SizeEdit::Width : SizeEdit::Height, edit->text(), FAspectRatio);
         if (text)
             other->setText(*text);
     });

@@ -4,7 +4,9 @@
 #include <memory>
 
 class QLineEdit;
-namespace Ui { class TfrmResize; }
+namespace Ui {
+class TfrmResize;
+}
 
 // The prompt that offers a smaller size before a wide picture is converted.
 // Width and height stay in the picture's proportions while either is typed.

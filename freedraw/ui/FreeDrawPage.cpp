@@ -80,8 +80,14 @@ void FreeDrawPage::ConnectHandlers()
     connect(ui->MIEraserMode, &QAction::triggered, this, &FreeDrawPage::ChangeToEraser);
 }
 
-int FreeDrawPage::CanvasW() const { return ui->UDCanvasW->value(); }
-int FreeDrawPage::CanvasH() const { return ui->UDCanvasH->value(); }
+int FreeDrawPage::CanvasW() const
+{
+    return ui->UDCanvasW->value();
+}
+int FreeDrawPage::CanvasH() const
+{
+    return ui->UDCanvasH->value();
+}
 
 // --- canvas and text ---------------------------------------------------------
 
@@ -92,12 +98,11 @@ void FreeDrawPage::SizeCanvas()
     ui->ImgFreeDraw->Canvas().SetSize(size);
     ui->ImgFreeDraw->resize(size);
     ui->ImgFreeDraw->update();
-    EnableScrollBar(ui->SBarCanvasBottom, CanvasScrollMaximum(ui->PanelImage->width(),
-                                                              ui->SBarCanvasLeft->width(),
-                                                              size.width(), CellWidth));
-    EnableScrollBar(ui->SBarCanvasLeft, CanvasScrollMaximum(ui->PanelImage->height(),
-                                                            ui->SBarCanvasBottom->height(),
-                                                            size.height(), CellHeight));
+    EnableScrollBar(ui->SBarCanvasBottom,
+                    CanvasScrollMaximum(ui->PanelImage->width(), ui->SBarCanvasLeft->width(), size.width(), CellWidth));
+    EnableScrollBar(
+        ui->SBarCanvasLeft,
+        CanvasScrollMaximum(ui->PanelImage->height(), ui->SBarCanvasBottom->height(), size.height(), CellHeight));
 }
 
 // A bar once enabled stays enabled with its maximum until the canvas overhangs again.
@@ -106,7 +111,7 @@ void FreeDrawPage::EnableScrollBar(QScrollBar *bar, std::optional<int> maximum)
     if (!maximum)
         return;
     bar->setEnabled(true);
-    bar->setMaximum(*maximum);   // a lower maximum pulls the position, and the canvas, back
+    bar->setMaximum(*maximum); // a lower maximum pulls the position, and the canvas, back
 }
 
 void FreeDrawPage::DrawCanvasGrid()
@@ -242,7 +247,10 @@ void FreeDrawPage::LoadSettings(IniFile &ini)
     SetOptions(options);
 }
 
-void FreeDrawPage::SaveSettings(IniFile &ini) { Options().Save(ini); }
+void FreeDrawPage::SaveSettings(IniFile &ini)
+{
+    Options().Save(ini);
+}
 
 FreeDrawOptions FreeDrawPage::Options() const
 {

@@ -12,7 +12,9 @@ class IniFile;
 class PenPanel;
 class QMenu;
 class QScrollBar;
-namespace Ui { class FreeDrawPage; }
+namespace Ui {
+class FreeDrawPage;
+}
 
 // The "Free Draw" page of the main window: a canvas of character cells
 // painted with the mouse, its text mirror and the pen palette.
@@ -23,7 +25,7 @@ public:
     ~FreeDrawPage() override;
 
     void CreatePenButtons();
-    void LoadSettings(IniFile &ini);      // section FreeDraw, in row order
+    void LoadSettings(IniFile &ini); // section FreeDraw, in row order
     void SaveSettings(IniFile &ini);
 
     // What the controls hold; setting them chooses the pen as a press would.

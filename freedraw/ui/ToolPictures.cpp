@@ -22,11 +22,11 @@ void DrawPencil(QPainter &p)
     const QPen outline(QColor(60, 60, 60), 1);
     p.setPen(outline);
     p.setBrush(QColor(235, 94, 120));
-    p.drawRoundedRect(QRectF(6.5, -3.5, 5, 7), 1.5, 1.5);       // rubber
+    p.drawRoundedRect(QRectF(6.5, -3.5, 5, 7), 1.5, 1.5); // rubber
     p.setBrush(QColor(180, 180, 190));
-    p.drawRect(QRectF(4.5, -3.5, 2, 7));                        // ferrule
+    p.drawRect(QRectF(4.5, -3.5, 2, 7)); // ferrule
     p.setBrush(QColor(250, 196, 50));
-    p.drawRect(QRectF(-7.5, -3.5, 12, 7));                      // body
+    p.drawRect(QRectF(-7.5, -3.5, 12, 7)); // body
     QPainterPath wood;
     wood.moveTo(-7.5, -3.5);
     wood.lineTo(-13, 0);
@@ -68,5 +68,11 @@ QIcon Picture(void (*draw)(QPainter &))
 }
 } // namespace
 
-QIcon PencilPicture() { return Picture(DrawPencil); }
-QIcon EraserPicture() { return Picture(DrawEraser); }
+QIcon PencilPicture()
+{
+    return Picture(DrawPencil);
+}
+QIcon EraserPicture()
+{
+    return Picture(DrawEraser);
+}

@@ -82,8 +82,7 @@ Result runDialog(QWidget *parent, const Request &request, QFileDialog::AcceptMod
 {
     QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = qtFilters(request.filters);
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
@@ -148,9 +147,21 @@ bool PickColor(QWidget *parent, QColor &color)
     return true;
 }
 
-void QueueAnswer(const Result &result) { seam().answers.append(result); }
-void QueueColor(bool accepted, const QColor &color) { seam().colors.append({accepted, color}); }
-Request LastRequest() { return seam().last; }
-int DialogsShown() { return seam().shown; }
+void QueueAnswer(const Result &result)
+{
+    seam().answers.append(result);
+}
+void QueueColor(bool accepted, const QColor &color)
+{
+    seam().colors.append({accepted, color});
+}
+Request LastRequest()
+{
+    return seam().last;
+}
+int DialogsShown()
+{
+    return seam().shown;
+}
 
 } // namespace FileDialog

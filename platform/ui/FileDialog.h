@@ -14,10 +14,10 @@ namespace FileDialog {
 
 struct Request {
     QString title;
-    QStringList filters;     // "Text File (*.txt)" style entries, in order
-    int filterIndex = 1;     // 1-based: the first filter is 1
-    QString defaultExt;      // without the dot; added when the name has none
-    QString fileName;        // initial name
+    QStringList filters; // "Text File (*.txt)" style entries, in order
+    int filterIndex = 1; // 1-based: the first filter is 1
+    QString defaultExt;  // without the dot; added when the name has none
+    QString fileName;    // initial name
     bool overwritePrompt = false;
     // Open only: the picture of the file under the cursor, shown beside the
     // list; a null picture, or an error, shows nothing.

@@ -49,7 +49,10 @@ void StartCapture()
     capture().on = true;
 }
 
-void StopCapture() { capture() = Capture {}; }
+void StopCapture()
+{
+    capture() = Capture {};
+}
 
 QList<Shown> TakeShown()
 {

@@ -11,4 +11,4 @@ FileDialog::Result Execute(QWidget *parent);
 // Asks for a name and writes the lines there (UTF-8, CR LF); a failed write
 // is shown in the standard error box. Cancel writes nothing.
 void SaveLines(QWidget *parent, const QStringList &lines);
-}
+} // namespace SaveDlgText

@@ -11,7 +11,7 @@ QPixmap ShrinkToFit(const QImage &picture, QSize area)
     // own format, and only that is smoothed: a large picture is never
     // converted whole.
     const QSize fitted = picture.size().scaled(area, Qt::KeepAspectRatio);
-    const QImage picked = picture.scaled((fitted * 4).boundedTo(picture.size()), Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
+    const QImage picked =
+        picture.scaled((fitted * 4).boundedTo(picture.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return QPixmap::fromImage(picked.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -1,5 +1,5 @@
-#include "convert/CharSets.h"
 #include "convert/CharStream.h"
+#include "convert/CharSets.h"
 
 #include <QHash>
 #include <algorithm>
@@ -14,15 +14,12 @@ TEST(CharStream, CustomTextIsRepeatedAndCutToTwoCharactersAPixel)
         int height;
         const char *stream;
     } cases[] = {
-        { "ab", 3, 1, "ababab" },
-        { "abc", 2, 2, "abcabcab" },
-        { "abcd", 1, 1, "ab" },
-        { " a b", 3, 1, " a b a" },
-        { "abc", 5, 1, "abcabcabca" },
-        { "x", 2, 2, "xxxxxxxx" },
+        {"ab", 3, 1, "ababab"},   {"abc", 2, 2, "abcabcab"},   {"abcd", 1, 1, "ab"},
+        {" a b", 3, 1, " a b a"}, {"abc", 5, 1, "abcabcabca"}, {"x", 2, 2, "xxxxxxxx"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(BuildCharStream(c.width, c.height, TextMode::CustomText, QString::fromLatin1(c.text)), QString::fromLatin1(c.stream))
+        EXPECT_EQ(BuildCharStream(c.width, c.height, TextMode::CustomText, QString::fromLatin1(c.text)),
+                  QString::fromLatin1(c.stream))
             << c.text << " on " << c.width << "x" << c.height;
     }
 }
@@ -37,12 +34,8 @@ TEST(CharStream, CountsCharactersNotUtf16Units)
         int height;
         const char *stream;
     } cases[] = {
-        { "a😀b", 3, 1, "a😀ba😀b" },
-        { "😀", 1, 1, "😀😀" },
-        { "😀", 2, 2, "😀😀😀😀😀😀😀😀" },
-        { "x😀", 1, 2, "x😀x😀" },
-        { "𝄞ab", 1, 1, "𝄞a" },
-        { "é😀中", 2, 1, "é😀中é" },
+        {"a😀b", 3, 1, "a😀ba😀b"}, {"😀", 1, 1, "😀😀"},   {"😀", 2, 2, "😀😀😀😀😀😀😀😀"},
+        {"x😀", 1, 2, "x😀x😀"},    {"𝄞ab", 1, 1, "𝄞a"}, {"é😀中", 2, 1, "é😀中é"},
     };
     for (const auto &c : cases) {
         const QString stream = BuildCharStream(c.width, c.height, TextMode::CustomText, QString::fromUtf8(c.text));
@@ -80,7 +73,7 @@ TEST(CharStream, LengthIsAlwaysTwiceThePixelCount)
         const auto mode = static_cast<TextMode>(code);
         EXPECT_EQ(BuildCharStream(7, 5, mode, "abc").size(), 70) << "mode " << code;
         EXPECT_EQ(BuildCharStream(1000, 750, mode, "Glyphmill").size(), 1500000) << "mode " << code;
-        for (const auto &[w, h] : { std::pair { 0, 5 }, { 5, 0 }, { 0, 0 }, { -1, 3 } })
+        for (const auto &[w, h] : {std::pair {0, 5}, {5, 0}, {0, 0}, {-1, 3}})
             EXPECT_TRUE(BuildCharStream(w, h, mode, "abc").isEmpty()) << "mode " << code << " " << w << "x" << h;
     }
 }
@@ -123,7 +116,7 @@ TEST(CharStream, DoubledZeroOfTheFirstSetComesTwiceAsOften)
     const double ratio = double(counts.value(u'0')) / counts.value(u'a');
     EXPECT_GT(ratio, 1.7);
     EXPECT_LT(ratio, 2.3);
-    for (QChar c : { u'9', u'Z', u'<', u'\\', u',' }) {
+    for (QChar c : {u'9', u'Z', u'<', u'\\', u','}) {
         EXPECT_GT(counts.value(c), 5000) << int(c.unicode());
         EXPECT_LT(counts.value(c), 6400) << int(c.unicode());
     }
@@ -135,12 +128,13 @@ TEST(LoadCharSet, StoresTheSetOfRandomModesOnly)
         TextMode mode;
         QString customChar;
     } cases[] = {
-        { TextMode::CustomText, "Glyphmill" },
-        { TextMode::RandomChar, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890!@#$%^&*()_+-{}[]|\\?/><.," },
-        { TextMode::CapitalLetters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ" },
-        { TextMode::SmallLetters, "abcdefghijklmnopqrstuvwxyz" },
-        { TextMode::Numeric, "0123456789" },
-        { TextMode::ZeroAndOne, "Glyphmill" },
+        {TextMode::CustomText, "Glyphmill"},
+        {TextMode::RandomChar,
+         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890!@#$%^&*()_+-{}[]|\\?/><.,"},
+        {TextMode::CapitalLetters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {TextMode::SmallLetters, "abcdefghijklmnopqrstuvwxyz"},
+        {TextMode::Numeric, "0123456789"},
+        {TextMode::ZeroAndOne, "Glyphmill"},
     };
     for (const auto &c : cases) {
         rImgInfo info;

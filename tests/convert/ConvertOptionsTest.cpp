@@ -116,16 +116,17 @@ TEST_F(ConvertOptionsTest, SavesTheLoadedRowsInRowOrder)
     IniFile saved(path("saved.ini"));
     options.Save(saved);
     EXPECT_EQ(linesOf(path("saved.ini")),
-              (QStringList {"[ConvertImage]", "OutputFmt=Bmp", "FontName=2", "FontSize=10", "Italic=1",
-                            "Bold=0", "LineHeight=-1", "BGColor=clNavy", "CharMode=0",
-                            "CustomChar=Glyphmill", "Align=1", "PageTitle=Title"}));
+              (QStringList {"[ConvertImage]", "OutputFmt=Bmp", "FontName=2", "FontSize=10", "Italic=1", "Bold=0",
+                            "LineHeight=-1", "BGColor=clNavy", "CharMode=0", "CustomChar=Glyphmill", "Align=1",
+                            "PageTitle=Title"}));
 }
 
 TEST_F(ConvertOptionsTest, SavesEachFormatUnderItsSettingsName)
 {
-    const std::pair<OutputFormat, const char *> names[] = {
-        {OutputFormat::Html, "Html"}, {OutputFormat::Text, "ASCII"},
-        {OutputFormat::Rtf, "Rtf"}, {OutputFormat::Image, "Bmp"}};
+    const std::pair<OutputFormat, const char *> names[] = {{OutputFormat::Html, "Html"},
+                                                           {OutputFormat::Text, "ASCII"},
+                                                           {OutputFormat::Rtf, "Rtf"},
+                                                           {OutputFormat::Image, "Bmp"}};
     for (const auto &[format, name] : names) {
         ConvertOptions options;
         options.Format = format;
@@ -147,8 +148,8 @@ TEST_F(ConvertOptionsTest, SavingBackKeepsTheFilesOwnOrderAndOtherSections)
     options.Save(ini);
     const QStringList lines = linesOf(path());
     ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines.mid(0, 5), (QStringList {"[TextArt]", "Source=LOVE", "[ConvertImage]", "PageTitle=new",
-                                             "OutputFmt=Html"}));
+    EXPECT_EQ(lines.mid(0, 5),
+              (QStringList {"[TextArt]", "Source=LOVE", "[ConvertImage]", "PageTitle=new", "OutputFmt=Html"}));
     EXPECT_EQ(lines.size(), 2 + 1 + 11);
 }
 

@@ -4,8 +4,8 @@
 #include "platform/AppPath.h"
 #include "platform/GlmError.h"
 #include "platform/Raster.h"
-#include "tests/FullDisk.h"
 #include "tests/FileBytes.h"
+#include "tests/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,8 +62,8 @@ TEST(FullDiskSave, AFailedRtfSaveKeepsTheOldFileAndSaysSo)
             const QString path = disk.filePath("art.rtf");
             StoreBytes(path, kOldBytes);
 
-            const std::string message =
-                disk.RunWithRoom(kRoom, [&] { return ErrorMessageOf([&] { SaveRtfFile(documentOfRows(rows), path); }); });
+            const std::string message = disk.RunWithRoom(
+                kRoom, [&] { return ErrorMessageOf([&] { SaveRtfFile(documentOfRows(rows), path); }); });
 
             EXPECT_EQ(message, "Unable to write to " + path.toStdString());
             EXPECT_TRUE(FileBytes(path) == kOldBytes) << "now " << QFileInfo(path).size() << " bytes";
@@ -116,9 +116,8 @@ TEST_F(FullDiskHtmlPageTest, AFailedPageLeavesNoPageBehind)
             ASSERT_TRUE(disk.usable());
             prepare(disk);
 
-            const std::string message = disk.RunWithRoom(kRoom, [&] {
-                return ErrorMessageOf([&] { BuildHtmlOutput(noisePicture(side), info, {}); });
-            });
+            const std::string message = disk.RunWithRoom(
+                kRoom, [&] { return ErrorMessageOf([&] { BuildHtmlOutput(noisePicture(side), info, {}); }); });
 
             const QRegularExpression expected("^Unable to write to " + QRegularExpression::escape(AppPath())
                                               + "Output/[0-9]+\\.html$");

@@ -1,6 +1,6 @@
+#include "convert/HtmlPage.h"
 #include "convert/ColorText.h"
 #include "convert/HtmlColor.h"
-#include "convert/HtmlPage.h"
 #include "convert/HtmlRows.h"
 #include "platform/AppPath.h"
 #include "platform/GlmError.h"
@@ -74,7 +74,9 @@ QByteArray rowsByTextRules(const Bitmap24 &image, const QString &stream)
         QString line;
         for (int x = 0; x < image.width(); ++x, position += 2) {
             const QString color = ColorTextToHtml(ColorToString(QColorToColor(image.pixelColor(x, y))));
-            line += MakeColorRun(color, QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.data()) + position, 2), lastColor);
+            line += MakeColorRun(color,
+                                 QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.data()) + position, 2),
+                                 lastColor);
             lastColor = color;
         }
         rows += line.toUtf8() + "\r\n";
@@ -96,8 +98,8 @@ TEST(FillHtmlTemplate, ReplacesEveryPlaceholderInAnyCase)
 {
     rImgInfo info = fixtureInfo();
     info.Bold = true;
-    const QStringList lines { "GLMFontName|GLMFONTSIZE|glmlineheight|", "GlmFontItalic|GLMFontBold|",
-                              "GLMTitle|GLMAlign|GLMBGColor|GLMFontSize", "" };
+    const QStringList lines {"GLMFontName|GLMFONTSIZE|glmlineheight|", "GlmFontItalic|GLMFontBold|",
+                             "GLMTitle|GLMAlign|GLMBGColor|GLMFontSize", ""};
     EXPECT_EQ(FillHtmlTemplate(lines, info), "Courier New|9|80%|Italic|Bold|Cat & <Dog>|Center|#123456|9");
 }
 
@@ -111,9 +113,9 @@ TEST(FillHtmlTemplate, EncodesEachOption)
         TColor background;
         const char *header;
     } cases[] = {
-        { 0, false, false, Alignment::Left, 0xFFFFFF, "[100%][][][Left][White]" },
-        { -7, true, false, Alignment::Center, 0x000080, "[30%][Italic][][Center][Maroon]" },
-        { 7, false, true, Alignment::Right, 0x1FFFFFFF, "[170%][][Bold][Right][#FFFFFF]" },
+        {0, false, false, Alignment::Left, 0xFFFFFF, "[100%][][][Left][White]"},
+        {-7, true, false, Alignment::Center, 0x000080, "[30%][Italic][][Center][Maroon]"},
+        {7, false, true, Alignment::Right, 0x1FFFFFFF, "[170%][][Bold][Right][#FFFFFF]"},
     };
     for (const auto &c : cases) {
         rImgInfo info;
@@ -122,7 +124,7 @@ TEST(FillHtmlTemplate, EncodesEachOption)
         info.Bold = c.bold;
         info.Align = c.align;
         info.BGColor = c.background;
-        EXPECT_EQ(FillHtmlTemplate({ "[GLMLineHeight][GLMFontItalic][GLMFontBold][GLMAlign][GLMBGColor]" }, info),
+        EXPECT_EQ(FillHtmlTemplate({"[GLMLineHeight][GLMFontItalic][GLMFontBold][GLMAlign][GLMBGColor]"}, info),
                   QString::fromLatin1(c.header));
     }
 }
@@ -134,8 +136,8 @@ TEST(FillHtmlTemplate, ValuesMeetOnlyLaterPlaceholders)
     info.FontSize = 12;
     info.PageTitle = "glmalign GLMTitle GLMFontSize";
     info.FontName = "glmtitle";
-    EXPECT_EQ(FillHtmlTemplate({ "GLMFontName" }, info), "Right GLMTitle GLMFontSize");
-    EXPECT_EQ(FillHtmlTemplate({ "GLMTitle" }, info), "Right GLMTitle GLMFontSize");
+    EXPECT_EQ(FillHtmlTemplate({"GLMFontName"}, info), "Right GLMTitle GLMFontSize");
+    EXPECT_EQ(FillHtmlTemplate({"GLMTitle"}, info), "Right GLMTitle GLMFontSize");
 }
 
 TEST(ReadTemplateLines, EveryLineBreakStyleGivesTheSameHeader)
@@ -146,7 +148,7 @@ TEST(ReadTemplateLines, EveryLineBreakStyleGivesTheSameHeader)
     const QString expected = FillHtmlTemplate(ReadTemplateLines(kData + "template-crlf.html"), info);
     EXPECT_FALSE(expected.contains(u'\r'));
     EXPECT_FALSE(expected.contains(u'\n'));
-    for (const QByteArray eol : { "\n", "\r" }) {
+    for (const QByteArray eol : {"\n", "\r"}) {
         writeBytes(dir.filePath("t.html"), QByteArray(crlf).replace("\r\n", eol));
         EXPECT_EQ(FillHtmlTemplate(ReadTemplateLines(dir.filePath("t.html")), info), expected)
             << eol.toHex().constData();
@@ -168,10 +170,10 @@ TEST(HtmlColorName, NamesTheSixteenHtmlColoursOnly)
         TColor rgb;
         const char *name;
     } cases[] = {
-        {0x000000, "Black"}, {0x000080, "Maroon"}, {0x008000, "Green"},  {0x008080, "Olive"},
-        {0x800000, "Navy"},  {0x800080, "Purple"}, {0x808000, "Teal"},   {0x808080, "Gray"},
-        {0xC0C0C0, "Silver"}, {0x0000FF, "Red"},   {0x00FF00, "Lime"},   {0x00FFFF, "Yellow"},
-        {0xFF0000, "Blue"},  {0xFF00FF, "Fuchsia"}, {0xFFFF00, "Aqua"},  {0xFFFFFF, "White"},
+        {0x000000, "Black"},  {0x000080, "Maroon"},  {0x008000, "Green"}, {0x008080, "Olive"},
+        {0x800000, "Navy"},   {0x800080, "Purple"},  {0x808000, "Teal"},  {0x808080, "Gray"},
+        {0xC0C0C0, "Silver"}, {0x0000FF, "Red"},     {0x00FF00, "Lime"},  {0x00FFFF, "Yellow"},
+        {0xFF0000, "Blue"},   {0xFF00FF, "Fuchsia"}, {0xFFFF00, "Aqua"},  {0xFFFFFF, "White"},
     };
     for (const auto &c : cases)
         EXPECT_STREQ(HtmlColorName(c.rgb), c.name) << std::hex << c.rgb;
@@ -181,12 +183,12 @@ TEST(HtmlColorName, NamesTheSixteenHtmlColoursOnly)
 
 TEST(WriteHtmlColor, MatchesTheColourTextRules)
 {
-    std::vector<TColor> values { 0x000000, 0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0, 0xF1FBFF };
+    std::vector<TColor> values {0x000000, 0xFFFFFF, 0xC0DCC0, 0xF0CAA6, 0xF0FBFF, 0xA4A0A0, 0xF1FBFF};
     for (TColor v = 0; v <= 0xFFFFFF; v += 0x0F0F0F / 4 + 1)
         values.push_back(v);
-    for (TColor r : { 0x00, 0x80, 0xC0, 0xFF })
-        for (TColor g : { 0x00, 0x80, 0xC0, 0xFF })
-            for (TColor b : { 0x00, 0x80, 0xC0, 0xFF })
+    for (TColor r : {0x00, 0x80, 0xC0, 0xFF})
+        for (TColor g : {0x00, 0x80, 0xC0, 0xFF})
+            for (TColor b : {0x00, 0x80, 0xC0, 0xFF})
                 values.push_back(r | g << 8 | b << 16);
     for (const TColor v : values) {
         char buffer[kHtmlColorMaxBytes];
@@ -197,7 +199,7 @@ TEST(WriteHtmlColor, MatchesTheColourTextRules)
 
 TEST(BuildHtmlPage, SmallPictureMatchesTheGoldenPage)
 {
-    const Bitmap24 image = picture(3, { 0xFF0000, 0xFF0000, 0xFFFFFF, 0xFFFFFF, 0x123456, 0xFF0000 });
+    const Bitmap24 image = picture(3, {0xFF0000, 0xFF0000, 0xFFFFFF, 0xFFFFFF, 0x123456, 0xFF0000});
     int steps = 0;
     const QByteArray page =
         BuildHtmlPage(image, fixtureInfo(), ReadTemplateLines(kData + "template-crlf.html"), [&] { ++steps; });
@@ -209,7 +211,7 @@ TEST(BuildHtmlPage, OneColourWritesOneTagForTheWholePage)
 {
     rImgInfo info;
     info.CustomChar = "ab";
-    const QByteArray page = BuildHtmlPage(picture(2, std::vector<std::uint32_t>(6, 0x4080FF)), info, { "<h>" }, {});
+    const QByteArray page = BuildHtmlPage(picture(2, std::vector<std::uint32_t>(6, 0x4080FF)), info, {"<h>"}, {});
     EXPECT_EQ(page, "<h>\r\n<Font Color=#4080FF>abab\r\nabab\r\nabab\r\n</Font></Font></pre></div></body></html>\r\n");
 }
 
@@ -217,12 +219,14 @@ TEST(BuildHtmlPage, CharactersBeyondUffffStayWhole)
 {
     rImgInfo info;
     info.CustomChar = QString::fromUtf8("a😀b");
-    const QByteArray page =
-        BuildHtmlPage(picture(3, { 0x000000, 0x000000, 0xFF0000 }), info, { "<h>" }, {});
-    EXPECT_EQ(page, "<h>\r\n<Font Color=Black>a\xF0\x9F\x98\x80" "ba</font><Font Color=Red>\xF0\x9F\x98\x80" "b\r\n"
-                    "</Font></Font></pre></div></body></html>\r\n");
+    const QByteArray page = BuildHtmlPage(picture(3, {0x000000, 0x000000, 0xFF0000}), info, {"<h>"}, {});
+    EXPECT_EQ(page,
+              "<h>\r\n<Font Color=Black>a\xF0\x9F\x98\x80"
+              "ba</font><Font Color=Red>\xF0\x9F\x98\x80"
+              "b\r\n"
+              "</Font></Font></pre></div></body></html>\r\n");
     info.CustomChar = QString::fromUtf8("😀");
-    EXPECT_EQ(BuildHtmlPage(picture(1, { 0x000000 }), info, { "" }, {}),
+    EXPECT_EQ(BuildHtmlPage(picture(1, {0x000000}), info, {""}, {}),
               "\r\n<Font Color=Black>\xF0\x9F\x98\x80\xF0\x9F\x98\x80\r\n</Font></Font></pre></div></body></html>\r\n");
 }
 
@@ -230,7 +234,7 @@ TEST(BuildHtmlPage, EmptyPictureHoldsHeaderAndClosingLine)
 {
     rImgInfo info;
     info.CustomChar = "ab";
-    EXPECT_EQ(BuildHtmlPage(Bitmap24(), info, { "<h>" }, {}), "<h>\r\n</Font></Font></pre></div></body></html>\r\n");
+    EXPECT_EQ(BuildHtmlPage(Bitmap24(), info, {"<h>"}, {}), "<h>\r\n</Font></Font></pre></div></body></html>\r\n");
 }
 
 TEST(BuildHtmlPage, RandomCharactersNeverOpenATag)
@@ -238,7 +242,7 @@ TEST(BuildHtmlPage, RandomCharactersNeverOpenATag)
     rImgInfo info;
     info.CharMode = TextMode::RandomChar;
     info.CustomChar = "<><>";
-    const QByteArray page = BuildHtmlPage(picture(4, std::vector<std::uint32_t>(8, 0)), info, { "" }, {});
+    const QByteArray page = BuildHtmlPage(picture(4, std::vector<std::uint32_t>(8, 0)), info, {""}, {});
     EXPECT_EQ(page, "\r\n<Font Color=Black>xxxxxxxx\r\nxxxxxxxx\r\n</Font></Font></pre></div></body></html>\r\n");
 }
 
@@ -247,13 +251,13 @@ TEST(BuildHtmlPage, RandomCharactersNeverOpenATag)
 TEST(AppendHtmlRows, MatchesTheTextRulesOnAColourfulPicture)
 {
     std::mt19937 random(7);
-    const std::uint32_t palette[] = { 0xFF0000, 0xFFFFFF, 0x000000, 0xC0DCC0, 0x123456, 0x808080 };
+    const std::uint32_t palette[] = {0xFF0000, 0xFFFFFF, 0x000000, 0xC0DCC0, 0x123456, 0x808080};
     std::vector<std::uint32_t> pixels(37 * 11);
     for (auto &p : pixels)
         p = random() % 3 == 0 ? random() & 0xFFFFFF : palette[random() % 6];
     const Bitmap24 image = picture(37, pixels);
-    for (const QString &text : { QString("Glyph & mill"), QString::fromUtf8("Äü€ñ中"),
-                                 QString::fromUtf8("a😀b"), QString::fromUtf8("😀") }) {
+    for (const QString &text :
+         {QString("Glyph & mill"), QString::fromUtf8("Äü€ñ中"), QString::fromUtf8("a😀b"), QString::fromUtf8("😀")}) {
         const QString stream = repeatedCharacters(text, 37 * 11 * 2);
         QByteArray rows;
         AppendHtmlRows(rows, image, stream, {});
@@ -267,8 +271,8 @@ TEST(TemplateFile, UsesEveryPlaceholderAndLeavesTheRowsInsideThePre)
 {
     const QStringList lines = ReadTemplateLines(GLYPHMILL_SOURCE_DIR "/resources/Template.html");
     const QString text = lines.join(QString());
-    for (const char *placeholder : { "GLMFontName", "GLMFontSize", "GLMLineHeight", "GLMFontItalic",
-                                     "GLMFontBold", "GLMTitle", "GLMAlign", "GLMBGColor" })
+    for (const char *placeholder : {"GLMFontName", "GLMFontSize", "GLMLineHeight", "GLMFontItalic", "GLMFontBold",
+                                    "GLMTitle", "GLMAlign", "GLMBGColor"})
         EXPECT_TRUE(text.contains(QLatin1String(placeholder))) << placeholder;
 
     rImgInfo info = fixtureInfo();
@@ -305,7 +309,7 @@ protected:
     QStringList pages() const { return QDir(AppPath() + "Output").entryList(QDir::Files); }
 
     QTemporaryDir mDir;
-    const Bitmap24 mImage = picture(3, { 0xFF0000, 0xFF0000, 0xFFFFFF, 0xFFFFFF, 0x123456, 0xFF0000 });
+    const Bitmap24 mImage = picture(3, {0xFF0000, 0xFF0000, 0xFFFFFF, 0xFFFFFF, 0x123456, 0xFF0000});
 };
 
 TEST_F(BuildHtmlOutputTest, WritesThePageUnderTheTickCount)
@@ -334,10 +338,10 @@ TEST_F(BuildHtmlOutputTest, MissingOutputFolderFailsNamingThePage)
 {
     ASSERT_TRUE(QDir(AppPath() + "Output").removeRecursively());
     const QString message = errorOf([&] { BuildHtmlOutput(mImage, fixtureInfo(), {}); });
-    EXPECT_TRUE(QRegularExpression("^Cannot create file \"" + QRegularExpression::escape(AppPath())
-                                   + "Output/[0-9]+\\.html\"")
-                    .match(message)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^Cannot create file \"" + QRegularExpression::escape(AppPath()) + "Output/[0-9]+\\.html\"")
+            .match(message)
+            .hasMatch())
         << message.toStdString();
 }
 } // namespace

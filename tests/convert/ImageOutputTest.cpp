@@ -20,9 +20,10 @@ constexpr QRgb Blue = qRgb(0, 0, 255);
 // Eighteen pixels, no two neighbours alike.
 Bitmap24 colourful()
 {
-    return pictureOf(6, 3, {Red, Green, Blue, qRgb(20, 20, 20), qRgb(200, 100, 0), qRgb(0, 100, 200),
-                            Blue, Green, Red, qRgb(90, 0, 90), qRgb(20, 20, 20), qRgb(0, 100, 200),
-                            qRgb(0, 0, 0), qRgb(10, 128, 0), qRgb(0, 0, 55), qRgb(20, 20, 20), Red, Blue});
+    return pictureOf(6, 3,
+                     {Red, Green, Blue, qRgb(20, 20, 20), qRgb(200, 100, 0), qRgb(0, 100, 200), Blue, Green, Red,
+                      qRgb(90, 0, 90), qRgb(20, 20, 20), qRgb(0, 100, 200), qRgb(0, 0, 0), qRgb(10, 128, 0),
+                      qRgb(0, 0, 55), qRgb(20, 20, 20), Red, Blue});
 }
 
 rImgInfo imageInfo(const QString &font, int size, const QString &text)
@@ -111,8 +112,8 @@ TEST(BuildImageOutput, DrawsWhatDrawingEachRowFromTheRightDraws)
         int lineHeight;
         const char *text;
     } cases[] = {
-        {"Liberation Mono", 1, 0, "MW|il_{AVWAfi"},   {"Liberation Mono", 8, 0, "MW|il_{AVWAfi"},
-        {"Courier New", 12, -7, "MW|il_{AVWAfi"},     {"DejaVu Sans Mono", 4, 3, "MW|il_{AVWAfi"},
+        {"Liberation Mono", 1, 0, "MW|il_{AVWAfi"},    {"Liberation Mono", 8, 0, "MW|il_{AVWAfi"},
+        {"Courier New", 12, -7, "MW|il_{AVWAfi"},      {"DejaVu Sans Mono", 4, 3, "MW|il_{AVWAfi"},
         {"DejaVu Sans Mono", 10, -2, "MW|il_{AVWAfi"}, {"DejaVu Sans Mono", 14, 7, "MW|il_{AVWAfi"},
         {"Liberation Sans", 12, 0, "AV||To||"},
     };
@@ -122,7 +123,8 @@ TEST(BuildImageOutput, DrawsWhatDrawingEachRowFromTheRightDraws)
             info.LineHeight = c.lineHeight;
             info.Bold = style & 1;
             info.Italic = style & 2;
-            EXPECT_EQ(differingPixels(render(colourful(), info, QFont::NoAntialias), drawnRowByRow(colourful(), info)), 0)
+            EXPECT_EQ(differingPixels(render(colourful(), info, QFont::NoAntialias), drawnRowByRow(colourful(), info)),
+                      0)
                 << c.font << " " << c.size << " line height " << c.lineHeight << " style " << style;
         }
     }
@@ -141,8 +143,8 @@ QImage drawnFromCodePoints(const Bitmap24 &picture, const rImgInfo &info, const 
             cut += text[(std::size_t(2 * picture.width()) * y + i) % text.size()];
         return QString::fromUcs4(cut.data(), qsizetype(cut.size()));
     };
-    QImage drawing = blankDrawing(font, prefix(0, 2 * picture.width()), picture.height(), pitch,
-                                  ColorToQColor(info.BGColor));
+    QImage drawing =
+        blankDrawing(font, prefix(0, 2 * picture.width()), picture.height(), pitch, ColorToQColor(info.BGColor));
     QPainter painter(&drawing);
     painter.setFont(font);
     for (int y = 0; y < picture.height(); ++y) {
@@ -223,8 +225,8 @@ TEST(BuildImageOutput, SizeAndMarginsFollowTheFirstRowAndTheCourierHeight)
     const QFont font = chosenFont(info, QFont::PreferDefault);
     ASSERT_NE(QFontMetrics(font).height(), courierHeight(12));
     int steps = 0;
-    const Bitmap24 drawing = render(pictureOf(4, 2, {Red, Red, Red, Red, Blue, Blue, Blue, Blue}), info,
-                                    QFont::PreferDefault, &steps);
+    const Bitmap24 drawing =
+        render(pictureOf(4, 2, {Red, Red, Red, Red, Blue, Blue, Blue, Blue}), info, QFont::PreferDefault, &steps);
     EXPECT_EQ(drawing.format(), kBitmap24Format);
     EXPECT_EQ(drawing.width(), QFontMetrics(font).horizontalAdvance("MMMMMMMM") + 4);
     EXPECT_EQ(drawing.height(), 2 * courierHeight(12) + 4);

@@ -42,12 +42,11 @@ inline QImage blankDrawing(const QFont &font, const QString &firstRow, int rows,
 // What both reference drawings start from: the stream, the font, the pitch
 // and the blank drawing in the background colour.
 struct ReferenceDrawing {
-    ReferenceDrawing(const Bitmap24 &picture, const rImgInfo &info,
-                     QFont::StyleStrategy strategy = QFont::NoAntialias)
+    ReferenceDrawing(const Bitmap24 &picture, const rImgInfo &info, QFont::StyleStrategy strategy = QFont::NoAntialias)
         : w(2 * picture.width()),
           stream(BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar)),
-          font(chosenFont(info, strategy)), metrics(font),
-          pitch(courierHeight(info.FontSize) + info.LineHeight), background(ColorToQColor(info.BGColor)),
+          font(chosenFont(info, strategy)), metrics(font), pitch(courierHeight(info.FontSize) + info.LineHeight),
+          background(ColorToQColor(info.BGColor)),
           drawing(blankDrawing(font, stream.left(w), picture.height(), pitch, background))
     {
     }

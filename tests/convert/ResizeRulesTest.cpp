@@ -38,18 +38,18 @@ TEST_P(Proportion, GivesTheOtherSizeTruncated)
     EXPECT_EQ(*other, QString::fromLatin1(c.other));
 }
 
-INSTANTIATE_TEST_SUITE_P(ResizeRules, Proportion, testing::Values(
-    ProportionCase {SizeEdit::Width, "301", 2.0, "150"},
-    ProportionCase {SizeEdit::Height, "150", 2.0, "300"},
-    ProportionCase {SizeEdit::Width, "100", 1.5, "66"},
-    ProportionCase {SizeEdit::Height, "3", 2.5, "7"},
-    // A ratio of 0 counts as 1.
-    ProportionCase {SizeEdit::Width, "77", 0.0, "77"},
-    ProportionCase {SizeEdit::Height, "77", 0.0, "77"},
-    ProportionCase {SizeEdit::Width, "0", 2.0, "0"},
-    ProportionCase {SizeEdit::Width, "007", 1.0, "7"},
-    // Results beyond 32 bits are still written out, not wrapped.
-    ProportionCase {SizeEdit::Width, "2147483647", 0.5, "4294967294"}));
+INSTANTIATE_TEST_SUITE_P(ResizeRules, Proportion,
+                         testing::Values(ProportionCase {SizeEdit::Width, "301", 2.0, "150"},
+                                         ProportionCase {SizeEdit::Height, "150", 2.0, "300"},
+                                         ProportionCase {SizeEdit::Width, "100", 1.5, "66"},
+                                         ProportionCase {SizeEdit::Height, "3", 2.5, "7"},
+                                         // A ratio of 0 counts as 1.
+                                         ProportionCase {SizeEdit::Width, "77", 0.0, "77"},
+                                         ProportionCase {SizeEdit::Height, "77", 0.0, "77"},
+                                         ProportionCase {SizeEdit::Width, "0", 2.0, "0"},
+                                         ProportionCase {SizeEdit::Width, "007", 1.0, "7"},
+                                         // Results beyond 32 bits are still written out, not wrapped.
+                                         ProportionCase {SizeEdit::Width, "2147483647", 0.5, "4294967294"}));
 
 TEST(ResizeRules, EmptyEditLeavesTheOtherAlone)
 {

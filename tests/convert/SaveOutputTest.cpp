@@ -21,7 +21,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 Bitmap24 drawing()
 {
     Bitmap24 picture = NewBitmap24(6, 4);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 153, 255), qRgb(100, 30, 240),
+    const QRgb colours[] = {qRgb(255, 0, 0),    qRgb(0, 153, 255),   qRgb(100, 30, 240),
                             qRgb(20, 130, 180), qRgb(255, 255, 255), qRgb(0, 0, 0)};
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 6; ++x)
@@ -33,8 +33,8 @@ Bitmap24 drawing()
 TEST(HtmlFileName, AppendsHtmlUnlessTheNameEndsWithItInAnyCase)
 {
     const char *cases[][2] = {
-        {"page", "page.html"},         {"page.html", "page.html"}, {"page.HTML", "page.HTML"},
-        {"page.Html", "page.Html"},    {"page.htm", "page.htm.html"}, {"/a/b.html/page", "/a/b.html/page.html"},
+        {"page", "page.html"},      {"page.html", "page.html"},    {"page.HTML", "page.HTML"},
+        {"page.Html", "page.Html"}, {"page.htm", "page.htm.html"}, {"/a/b.html/page", "/a/b.html/page.html"},
         {"html", "html.html"},
     };
     for (const auto &c : cases)
@@ -44,7 +44,7 @@ TEST(HtmlFileName, AppendsHtmlUnlessTheNameEndsWithItInAnyCase)
 TEST(AddFileExt, AppendsTheExtensionUnlessTheNameEndsWithExactlyIt)
 {
     const char *cases[][3] = {
-        {"art", ".jpg", "art.jpg"},        {"art.jpg", ".jpg", "art.jpg"}, {"art.JPG", ".jpg", "art.JPG.jpg"},
+        {"art", ".jpg", "art.jpg"},         {"art.jpg", ".jpg", "art.jpg"}, {"art.JPG", ".jpg", "art.JPG.jpg"},
         {"art.bmp", ".gif", "art.bmp.gif"}, {"art.bmp", ".bmp", "art.bmp"}, {"art.jpeg", ".jpg", "art.jpeg.jpg"},
     };
     for (const auto &c : cases)
@@ -101,7 +101,7 @@ TEST(SaveAsGif, QtReadsEveryPixelOnTheNearestOfTheSixLevels)
     SaveAsGif(drawing(), dir.filePath("art.gif"));
     const QImage read(dir.filePath("art.gif"));
     ASSERT_EQ(read.size(), QSize(6, 4));
-    const QRgb expected[] = {qRgb(255, 0, 0), qRgb(0, 153, 255), qRgb(102, 51, 255),
+    const QRgb expected[] = {qRgb(255, 0, 0),   qRgb(0, 153, 255),   qRgb(102, 51, 255),
                              qRgb(0, 153, 204), qRgb(255, 255, 255), qRgb(0, 0, 0)};
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 6; ++x)

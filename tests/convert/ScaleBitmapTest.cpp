@@ -1,7 +1,7 @@
+#include "convert/ScaleBitmap.h"
 #include "convert/HtmlPage.h"
 #include "convert/RtfDocument.h"
 #include "convert/RtfWriter.h"
-#include "convert/ScaleBitmap.h"
 #include "convert/TextOutput.h"
 #include "platform/GlmError.h"
 
@@ -37,17 +37,18 @@ TEST_P(ScaledSizeTest, SizesAreTheProductsTruncated)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, ScaledSizeTest,
+INSTANTIATE_TEST_SUITE_P(
+    Factors, ScaledSizeTest,
     ::testing::Values(
         // In double precision 300 x (100 / 300) is 100, and 200 x (100 / 300) is 66.67.
-        SizeCase{{300, 200}, 100.0 / 300, {100, 66}}, SizeCase{{640, 480}, 320.0 / 640, {320, 240}},
-        SizeCase{{250, 99}, 100.0 / 250, {100, 39}}, SizeCase{{201, 150}, 200.0 / 201, {200, 149}},
-        SizeCase{{7, 5}, 1.0, {7, 5}}, SizeCase{{10, 6}, 2.0, {20, 12}}, SizeCase{{10, 6}, 1.5, {15, 9}},
+        SizeCase {{300, 200}, 100.0 / 300, {100, 66}}, SizeCase {{640, 480}, 320.0 / 640, {320, 240}},
+        SizeCase {{250, 99}, 100.0 / 250, {100, 39}}, SizeCase {{201, 150}, 200.0 / 201, {200, 149}},
+        SizeCase {{7, 5}, 1.0, {7, 5}}, SizeCase {{10, 6}, 2.0, {20, 12}}, SizeCase {{10, 6}, 1.5, {15, 9}},
         // Nothing left: an empty picture.
-        SizeCase{{300, 200}, 0.0, {0, 0}}, SizeCase{{300, 200}, -0.5, {0, 0}},
-        SizeCase{{300, 200}, std::numeric_limits<double>::quiet_NaN(), {0, 0}},
+        SizeCase {{300, 200}, 0.0, {0, 0}}, SizeCase {{300, 200}, -0.5, {0, 0}},
+        SizeCase {{300, 200}, std::numeric_limits<double>::quiet_NaN(), {0, 0}},
         // One side truncated to 0 keeps the other: H empty rows, or none.
-        SizeCase{{1, 300}, 0.5, {0, 150}}, SizeCase{{300, 1}, 0.5, {150, 0}}, SizeCase{{1, 1}, 0.5, {0, 0}}));
+        SizeCase {{1, 300}, 0.5, {0, 150}}, SizeCase {{300, 1}, 0.5, {150, 0}}, SizeCase {{1, 1}, 0.5, {0, 0}}));
 
 TEST(ScaleBitmap, EmptyResultIsNull)
 {

@@ -54,14 +54,15 @@ TEST_P(ReaderByEndingTest, EndingPicksTheReader)
     EXPECT_EQ(picture.format(), QImage::Format_RGB888);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ReaderByEndingTest,
-    ::testing::Values(EndingCase{"baseline.jpg", "photo.jpg", kJpegSize},
-        EndingCase{"baseline.jpg", "photo.JPG", kJpegSize}, EndingCase{"baseline.jpg", "photo.Jpeg", kJpegSize},
-        EndingCase{"baseline.jpg", "xjpg", kJpegSize}, EndingCase{"baseline.jpg", "photojPeG", kJpegSize},
-        EndingCase{"interlaced.gif", "anim.gif", kGifSize}, EndingCase{"interlaced.gif", "anim.GiF", kGifSize},
-        EndingCase{"interlaced.gif", "xgif", kGifSize}, EndingCase{"24bit.bmp", "grid.bmp", kBmpSize},
-        EndingCase{"24bit.bmp", "grid", kBmpSize}, EndingCase{"24bit.bmp", "grid.gif.bmp", kBmpSize},
-        EndingCase{"24bit.bmp", "grid.dib", kBmpSize}),
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReaderByEndingTest,
+    ::testing::Values(
+        EndingCase {"baseline.jpg", "photo.jpg", kJpegSize}, EndingCase {"baseline.jpg", "photo.JPG", kJpegSize},
+        EndingCase {"baseline.jpg", "photo.Jpeg", kJpegSize}, EndingCase {"baseline.jpg", "xjpg", kJpegSize},
+        EndingCase {"baseline.jpg", "photojPeG", kJpegSize}, EndingCase {"interlaced.gif", "anim.gif", kGifSize},
+        EndingCase {"interlaced.gif", "anim.GiF", kGifSize}, EndingCase {"interlaced.gif", "xgif", kGifSize},
+        EndingCase {"24bit.bmp", "grid.bmp", kBmpSize}, EndingCase {"24bit.bmp", "grid", kBmpSize},
+        EndingCase {"24bit.bmp", "grid.gif.bmp", kBmpSize}, EndingCase {"24bit.bmp", "grid.dib", kBmpSize}),
     [](const auto &info) {
         std::string name;
         for (const char *c = info.param.name; *c; ++c)

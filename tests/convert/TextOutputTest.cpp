@@ -17,14 +17,13 @@ TEST(GrayToChar, EachRampCoversItsRangesWithTheLowerCharacterOnBoundaries)
         int last;
         char ch;
     } ranges[] = {
-        {&kGrayRamp5, 0, 51, ' '},    {&kGrayRamp5, 52, 102, 't'},  {&kGrayRamp5, 103, 153, 'k'},
-        {&kGrayRamp5, 154, 204, 'D'}, {&kGrayRamp5, 205, 255, 'M'},
-        {&kGrayRamp10, 0, 25, ' '},   {&kGrayRamp10, 26, 51, ';'},  {&kGrayRamp10, 52, 76, '"'},
-        {&kGrayRamp10, 77, 102, 't'}, {&kGrayRamp10, 103, 127, 'J'}, {&kGrayRamp10, 128, 153, 'k'},
-        {&kGrayRamp10, 154, 178, 'w'}, {&kGrayRamp10, 179, 204, 'Z'}, {&kGrayRamp10, 205, 229, 'R'},
-        {&kGrayRamp10, 230, 255, 'M'},
-        {&kGrayRamp15, 0, 17, ' '},   {&kGrayRamp15, 18, 34, ':'},  {&kGrayRamp15, 35, 51, ';'},
-        {&kGrayRamp15, 52, 68, '"'},  {&kGrayRamp15, 69, 85, '!'},  {&kGrayRamp15, 86, 102, 'f'},
+        {&kGrayRamp5, 0, 51, ' '},     {&kGrayRamp5, 52, 102, 't'},   {&kGrayRamp5, 103, 153, 'k'},
+        {&kGrayRamp5, 154, 204, 'D'},  {&kGrayRamp5, 205, 255, 'M'},  {&kGrayRamp10, 0, 25, ' '},
+        {&kGrayRamp10, 26, 51, ';'},   {&kGrayRamp10, 52, 76, '"'},   {&kGrayRamp10, 77, 102, 't'},
+        {&kGrayRamp10, 103, 127, 'J'}, {&kGrayRamp10, 128, 153, 'k'}, {&kGrayRamp10, 154, 178, 'w'},
+        {&kGrayRamp10, 179, 204, 'Z'}, {&kGrayRamp10, 205, 229, 'R'}, {&kGrayRamp10, 230, 255, 'M'},
+        {&kGrayRamp15, 0, 17, ' '},    {&kGrayRamp15, 18, 34, ':'},   {&kGrayRamp15, 35, 51, ';'},
+        {&kGrayRamp15, 52, 68, '"'},   {&kGrayRamp15, 69, 85, '!'},   {&kGrayRamp15, 86, 102, 'f'},
         {&kGrayRamp15, 103, 119, 'z'}, {&kGrayRamp15, 120, 136, 'n'}, {&kGrayRamp15, 137, 153, 'e'},
         {&kGrayRamp15, 154, 170, 'w'}, {&kGrayRamp15, 171, 187, 'U'}, {&kGrayRamp15, 188, 204, 'D'},
         {&kGrayRamp15, 205, 221, 'B'}, {&kGrayRamp15, 222, 238, '#'}, {&kGrayRamp15, 239, 255, 'M'},
@@ -38,8 +37,8 @@ TEST(GrayToChar, EachRampCoversItsRangesWithTheLowerCharacterOnBoundaries)
 
 TEST(GrayAndInvert, MeanIsTruncatedThenInverted)
 {
-    Bitmap24 picture = pictureOf(5, 1, {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 254),
-                                        qRgb(10, 20, 31), qRgb(255, 0, 0)});
+    Bitmap24 picture =
+        pictureOf(5, 1, {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 255, 254), qRgb(10, 20, 31), qRgb(255, 0, 0)});
     GrayAndInvert(picture);
     const int expected[] = {0, 255, 1, 235, 170};
     for (int x = 0; x < 5; ++x)
@@ -64,8 +63,8 @@ TEST(BuildTextOutput, EachPixelBecomesTwoRampCharactersAndEachRowALine)
 {
     // White, black, the 5-level boundary 51|52 (gray 204 and 203), a near
     // white that inverts to 1, and red (gray 85, inverted 170).
-    Bitmap24 picture = pictureOf(3, 2, {qRgb(255, 255, 255), qRgb(0, 0, 0), gray(204),
-                                        gray(203), qRgb(255, 255, 254), qRgb(255, 0, 0)});
+    Bitmap24 picture = pictureOf(
+        3, 2, {qRgb(255, 255, 255), qRgb(0, 0, 0), gray(204), gray(203), qRgb(255, 255, 254), qRgb(255, 0, 0)});
     rImgInfo info;
     int steps = 0;
     const QStringList lines = BuildTextOutput(picture, info, 0, [&] { ++steps; });

@@ -47,12 +47,10 @@ TEST_P(CanvasScrollCases, EnablesOnlyWhenTheCanvasOverhangs)
 
 INSTANTIATE_TEST_SUITE_P(Page, CanvasScrollCases,
                          ::testing::Values(ScrollCase {52, 487, CellWidth, std::nullopt},
-                                           ScrollCase {53, 487, CellWidth, 5},
-                                           ScrollCase {60, 487, CellWidth, 12},
+                                           ScrollCase {53, 487, CellWidth, 5}, ScrollCase {60, 487, CellWidth, 12},
                                            ScrollCase {32767, 487, CellWidth, 32719},
                                            ScrollCase {17, 318, CellHeight, std::nullopt},
-                                           ScrollCase {18, 318, CellHeight, 5},
-                                           ScrollCase {20, 318, CellHeight, 7}));
+                                           ScrollCase {18, 318, CellHeight, 5}, ScrollCase {20, 318, CellHeight, 7}));
 
 struct SizeCase {
     int width;
@@ -73,14 +71,10 @@ TEST_P(CanvasSizeCases, RefusesRastersBeyondTheLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CanvasSizeCases,
-                         ::testing::Values(SizeCase {60, 20, true},
-                                           SizeCase {0, 32767, true},
-                                           SizeCase {32767, 0, true},
-                                           SizeCase {31330, 56, true},    // 2^28 pixels less 16
-                                           SizeCase {31331, 56, false},
-                                           SizeCase {32767, 53, true},
-                                           SizeCase {32767, 54, false},
-                                           SizeCase {32767, 32767, false}));
+                         ::testing::Values(SizeCase {60, 20, true}, SizeCase {0, 32767, true},
+                                           SizeCase {32767, 0, true}, SizeCase {31330, 56, true}, // 2^28 pixels less 16
+                                           SizeCase {31331, 56, false}, SizeCase {32767, 53, true},
+                                           SizeCase {32767, 54, false}, SizeCase {32767, 32767, false}));
 
 TEST(CanvasSize, MessageNamesTheSizeAndTheLimit)
 {
@@ -88,8 +82,9 @@ TEST(CanvasSize, MessageNamesTheSizeAndTheLimit)
         CheckCanvasSize(32767, 32767);
         FAIL() << "no error";
     } catch (const GlmError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("A canvas of 32767 x 32767 cells is too large; width "
-                                              "times height may be at most 1754480 cells"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("A canvas of 32767 x 32767 cells is too large; width "
+                                 "times height may be at most 1754480 cells"));
     }
 }
 
@@ -109,13 +104,9 @@ TEST_P(PenPaletteCases, CharacterAndPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PenPaletteCases,
-                         ::testing::Values(PenCase {0, '!', QPoint(7, 18)},
-                                           PenCase {1, '"', QPoint(24, 18)},
-                                           PenCase {5, '&', QPoint(92, 18)},
-                                           PenCase {33, 'B', QPoint(568, 18)},
-                                           PenCase {34, 'C', QPoint(7, 35)},
-                                           PenCase {67, 'd', QPoint(568, 35)},
-                                           PenCase {68, 'e', QPoint(7, 52)},
-                                           PenCase {93, '~', QPoint(432, 52)}));
+                         ::testing::Values(PenCase {0, '!', QPoint(7, 18)}, PenCase {1, '"', QPoint(24, 18)},
+                                           PenCase {5, '&', QPoint(92, 18)}, PenCase {33, 'B', QPoint(568, 18)},
+                                           PenCase {34, 'C', QPoint(7, 35)}, PenCase {67, 'd', QPoint(568, 35)},
+                                           PenCase {68, 'e', QPoint(7, 52)}, PenCase {93, '~', QPoint(432, 52)}));
 
 } // namespace

@@ -55,8 +55,8 @@ TEST(FreeDrawCanvas, CharacterBoxFitsInsideTheCell)
 {
     FreeDrawCanvas canvas = GridCanvas(3, 3);
     const QRect box = canvas.DrawText(CharBoxOrigin(QPoint(1, 1)), QStringLiteral("W"));
-    EXPECT_TRUE(QRect(10, 18, 8, 16).contains(box)) << box.x() << "," << box.y() << " "
-                                                    << box.width() << "x" << box.height();
+    EXPECT_TRUE(QRect(10, 18, 8, 16).contains(box))
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
 }
 
 TEST(FreeDrawCanvas, ResizeKeepsTheTopLeftAndWhitensNewArea)

@@ -24,16 +24,17 @@ TEST_P(FreeDrawOptionsLoad, TakesWhatTheControlsTakeElseTheDefault)
     EXPECT_EQ(options.PenIndex, GetParam().expected.PenIndex) << GetParam().file;
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeDrawOptions, FreeDrawOptionsLoad, testing::Values(
-    RowCase {"", {60, 20, 1}},
-    RowCase {"[FreeDraw]\r\nWidth=80\r\nHeight=0x10\r\nPen=93\r\n", {80, 16, 93}},
-    RowCase {"[freedraw]\r\nPen=0\r\nHeight=0\r\nWidth=32767\r\n", {32767, 0, 0}},
-    RowCase {"[FreeDraw]\r\nWidth=-1\r\nHeight=32768\r\nPen=94\r\n", {60, 20, 1}},
-    RowCase {"[FreeDraw]\r\nWidth=wide\r\nHeight=\r\nPen=-1\r\n", {60, 20, 1}},
-    // At most 1,754,480 cells: 32767 x 53 is 1,736,651, 32767 x 54 is 1,769,418.
-    RowCase {"[FreeDraw]\r\nWidth=32767\r\nHeight=53\r\nPen=7\r\n", {32767, 53, 7}},
-    RowCase {"[FreeDraw]\r\nWidth=32767\r\nHeight=54\r\nPen=7\r\n", {60, 20, 7}},
-    RowCase {"[FreeDraw]\r\nWidth=2000\r\nHeight=1000\r\n", {60, 20, 1}}));
+INSTANTIATE_TEST_SUITE_P(FreeDrawOptions, FreeDrawOptionsLoad,
+                         testing::Values(RowCase {"", {60, 20, 1}},
+                                         RowCase {"[FreeDraw]\r\nWidth=80\r\nHeight=0x10\r\nPen=93\r\n", {80, 16, 93}},
+                                         RowCase {"[freedraw]\r\nPen=0\r\nHeight=0\r\nWidth=32767\r\n", {32767, 0, 0}},
+                                         RowCase {"[FreeDraw]\r\nWidth=-1\r\nHeight=32768\r\nPen=94\r\n", {60, 20, 1}},
+                                         RowCase {"[FreeDraw]\r\nWidth=wide\r\nHeight=\r\nPen=-1\r\n", {60, 20, 1}},
+                                         // At most 1,754,480 cells: 32767 x 53 is 1,736,651, 32767 x 54 is 1,769,418.
+                                         RowCase {"[FreeDraw]\r\nWidth=32767\r\nHeight=53\r\nPen=7\r\n",
+                                                  {32767, 53, 7}},
+                                         RowCase {"[FreeDraw]\r\nWidth=32767\r\nHeight=54\r\nPen=7\r\n", {60, 20, 7}},
+                                         RowCase {"[FreeDraw]\r\nWidth=2000\r\nHeight=1000\r\n", {60, 20, 1}}));
 
 TEST(FreeDrawOptionsSave, WritesTheRowsInOrder)
 {

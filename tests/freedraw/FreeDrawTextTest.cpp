@@ -1,5 +1,5 @@
-#include "freedraw/FreeDrawLines.h"
 #include "freedraw/FreeDrawText.h"
+#include "freedraw/FreeDrawLines.h"
 #include "freedraw/UnitFreeDraw.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -32,14 +32,13 @@ TEST_P(ResizeLinesCases, GivesHeightLinesOfExactlyWidth)
     EXPECT_EQ(ResizeFreeDrawLines(c.lines, c.width, c.height), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResizeLinesCases,
-    ::testing::Values(ResizeCase {L({"ab"}), 3, 2, L({"ab ", "   "})},
-                      ResizeCase {L({"abcd", "efgh", "ijkl"}), 2, 2, L({"ab", "ef"})},
-                      ResizeCase {L({"a", "abcdef"}), 3, 2, L({"a  ", "abc"})},
-                      ResizeCase {L({}), 2, 1, L({"  "})},
-                      ResizeCase {L({"ab", "cd"}), 2, 0, L({})},
-                      ResizeCase {L({"ab"}), 0, 2, L({"", ""})}));
+INSTANTIATE_TEST_SUITE_P(Cases, ResizeLinesCases,
+                         ::testing::Values(ResizeCase {L({"ab"}), 3, 2, L({"ab ", "   "})},
+                                           ResizeCase {L({"abcd", "efgh", "ijkl"}), 2, 2, L({"ab", "ef"})},
+                                           ResizeCase {L({"a", "abcdef"}), 3, 2, L({"a  ", "abc"})},
+                                           ResizeCase {L({}), 2, 1, L({"  "})},
+                                           ResizeCase {L({"ab", "cd"}), 2, 0, L({})},
+                                           ResizeCase {L({"ab"}), 0, 2, L({"", ""})}));
 
 TEST(FreeDrawLines, ShrinkAndGrowKeepsOnlyTheCommonCorner)
 {
@@ -100,9 +99,10 @@ TEST_F(FreeDrawTextTest, AStrokeRewritesOneCharacterOfTheView)
     };
     text.SetLines(FreeDrawBlankLines(60, 20));
     QList<Change> changes;
-    view.documentLayout();   // the document reports changes only once it has a layout
-    QObject::connect(&view, &QTextDocument::contentsChange,
-                     [&](int position, int removed, int added) { changes.append({position, removed, added}); });
+    view.documentLayout(); // the document reports changes only once it has a layout
+    QObject::connect(&view, &QTextDocument::contentsChange, [&](int position, int removed, int added) {
+        changes.append({position, removed, added});
+    });
     text.ReplaceLine(4, ReplaceCharAt(text.Line(4), QStringLiteral("A"), 11));
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes[0].position, view.findBlockByNumber(4).position() + 11);

@@ -62,7 +62,7 @@ protected:
 struct PointerCase {
     int x;
     int y;
-    std::optional<QPoint> cell;   // the cell painted, or none
+    std::optional<QPoint> cell; // the cell painted, or none
 };
 
 class StrokePointCases : public StrokePointTest, public ::testing::WithParamInterface<PointerCase> {};
@@ -82,23 +82,20 @@ TEST_P(StrokePointCases, PaintsTheCellUnderThePointer)
     EXPECT_EQ(ChangedCells(), QList<QPoint> {*c.cell});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, StrokePointCases,
-    ::testing::Values(PointerCase {100, 50, QPoint(11, 2)},
-                      PointerCase {0, 0, QPoint(0, 0)},      // the top row from inside the canvas
-                      PointerCase {8, 16, QPoint(0, 0)},
-                      PointerCase {9, 17, QPoint(1, 1)},
-                      PointerCase {539, 339, QPoint(59, 19)},  // the last pixel: the last cell
-                      PointerCase {5, 320, QPoint(0, 18)},
-                      PointerCase {5, 323, QPoint(0, 19)},
-                      PointerCase {-1, 5, QPoint(0, 0)},     // -1 / 9 is 0
-                      PointerCase {-8, 5, QPoint(0, 0)},
-                      PointerCase {-9, 5, std::nullopt},     // column -1
-                      PointerCase {540, 5, std::nullopt},    // column 60
-                      PointerCase {5, -1, QPoint(0, 0)},     // dragged above the canvas
-                      PointerCase {5, -16, QPoint(0, 0)},    // -16 / 17 is 0
-                      PointerCase {5, -17, std::nullopt},    // row -1
-                      PointerCase {5, 340, std::nullopt}));  // row 20
+INSTANTIATE_TEST_SUITE_P(Points, StrokePointCases,
+                         ::testing::Values(PointerCase {100, 50, QPoint(11, 2)},
+                                           PointerCase {0, 0, QPoint(0, 0)}, // the top row from inside the canvas
+                                           PointerCase {8, 16, QPoint(0, 0)}, PointerCase {9, 17, QPoint(1, 1)},
+                                           PointerCase {539, 339, QPoint(59, 19)}, // the last pixel: the last cell
+                                           PointerCase {5, 320, QPoint(0, 18)}, PointerCase {5, 323, QPoint(0, 19)},
+                                           PointerCase {-1, 5, QPoint(0, 0)}, // -1 / 9 is 0
+                                           PointerCase {-8, 5, QPoint(0, 0)},
+                                           PointerCase {-9, 5, std::nullopt},    // column -1
+                                           PointerCase {540, 5, std::nullopt},   // column 60
+                                           PointerCase {5, -1, QPoint(0, 0)},    // dragged above the canvas
+                                           PointerCase {5, -16, QPoint(0, 0)},   // -16 / 17 is 0
+                                           PointerCase {5, -17, std::nullopt},   // row -1
+                                           PointerCase {5, 340, std::nullopt})); // row 20
 
 TEST_F(StrokePointTest, PressAt100_50DrawsTheBoxAt100_35AndLine2Position11)
 {
@@ -143,8 +140,8 @@ TEST_F(StrokePointTest, CellsBeyondAShorterTextChangeTheCanvasOnly)
 {
     // The text after "Clear" with the up-downs at 10 x 5 and the canvas still 60 x 20.
     text.SetLines(FreeDrawBlankLines(10, 5));
-    Stroke(10 * CellWidth, 0, QStringLiteral("#"));   // column 10, row 0
-    Stroke(0, 5 * CellHeight, QStringLiteral("#"));   // column 0, row 5
+    Stroke(10 * CellWidth, 0, QStringLiteral("#")); // column 10, row 0
+    Stroke(0, 5 * CellHeight, QStringLiteral("#")); // column 0, row 5
     EXPECT_TRUE(CellInterior(QPoint(10, 0)).intersects(ChangedPixels()));
     EXPECT_TRUE(CellInterior(QPoint(0, 5)).intersects(ChangedPixels()));
     EXPECT_EQ(text.Lines(), FreeDrawBlankLines(10, 5));
@@ -177,9 +174,7 @@ TEST_P(ReplaceCharAtCases, ReplacesOneCharacterWithTheFirstOfCh)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceCharAtCases,
-                         ::testing::Values(ReplaceCase {"abc", "X", 0, "Xbc"},
-                                           ReplaceCase {"abc", "X", 2, "abX"},
-                                           ReplaceCase {"abc", "XY", 1, "aXc"},
-                                           ReplaceCase {"a", " ", 0, " "}));
+                         ::testing::Values(ReplaceCase {"abc", "X", 0, "Xbc"}, ReplaceCase {"abc", "X", 2, "abX"},
+                                           ReplaceCase {"abc", "XY", 1, "aXc"}, ReplaceCase {"a", " ", 0, " "}));
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/BmpFile.h"
-#include "tests/platform/PictureTestFiles.h"
 #include "platform/GlmError.h"
+#include "tests/platform/PictureTestFiles.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -23,7 +23,10 @@ std::vector<Pixel> GridPixels(QColor grey = kGrey, QColor azure = kAzure)
     return {{1, 0, kRed}, {3, 0, kBlue}, {4, 0, kWhite}, {3, 1, grey}, {4, 1, kYellow}, {3, 2, azure}, {0, 2, kWhite}};
 }
 
-QString ReadError(const QString &path) { return ReadError(ReadBmpFile, path); }
+QString ReadError(const QString &path)
+{
+    return ReadError(ReadBmpFile, path);
+}
 
 struct GoodBmp {
     std::string file;
@@ -47,38 +50,52 @@ TEST_P(GoodBmpTest, ReadsSizeAndPixels)
 
 // 5-bit channels widen by repeating their top bits: 16 (of 31) gives 132; the
 // 6-bit green of 5-6-5 32 (of 63) gives 130.
-INSTANTIATE_TEST_SUITE_P(Depths, GoodBmpTest,
+INSTANTIATE_TEST_SUITE_P(
+    Depths, GoodBmpTest,
     ::testing::Values(
-        GoodBmp{"1bit-wide.bmp", 11, 2, {{0, 0, kNavy}, {1, 0, kOrange}, {8, 0, kNavy}, {9, 0, kOrange}, {10, 1, kNavy}}},
-        GoodBmp{"4bit.bmp", 5, 3, GridPixels()},
-        GoodBmp{"4bit-8colours.bmp", 5, 3, GridPixels()},
-        GoodBmp{"8bit-8colours.bmp", 5, 3, GridPixels()},
-        GoodBmp{"16bit-555.bmp", 5, 3, GridPixels(QColor(132, 132, 132), QColor(0, 132, 255))},
-        GoodBmp{"16bit-565-bitfields.bmp", 5, 3, GridPixels(QColor(132, 130, 132), QColor(0, 130, 255))},
-        GoodBmp{"24bit.bmp", 5, 3, GridPixels()},
-        GoodBmp{"24bit-last-row-unpadded.bmp", 5, 3, GridPixels()},
-        GoodBmp{"24bit-top-down.bmp", 5, 3, GridPixels()},
-        GoodBmp{"32bit.bmp", 5, 3, GridPixels()},
-        GoodBmp{"32bit-bitfields-rgbx.bmp", 5, 3, GridPixels()},
-        GoodBmp{"v4-32bit-bitfields.bmp", 5, 3, GridPixels()},
-        GoodBmp{"v5-24bit.bmp", 5, 3, GridPixels()},
-        GoodBmp{"os2-core-24bit.bmp", 5, 3, GridPixels()},
-        GoodBmp{"os2-core-4bit.bmp", 5, 3, GridPixels()},
-        GoodBmp{"os2-core-8bit-short-palette.bmp", 5, 3, GridPixels()},
-        GoodBmp{"os2-v2-24bit.bmp", 5, 3, GridPixels()},
-        GoodBmp{"os2-v2-8bit-short-palette.bmp", 5, 3, GridPixels()}),
+        GoodBmp {
+            "1bit-wide.bmp", 11, 2, {{0, 0, kNavy}, {1, 0, kOrange}, {8, 0, kNavy}, {9, 0, kOrange}, {10, 1, kNavy}}},
+        GoodBmp {"4bit.bmp", 5, 3, GridPixels()}, GoodBmp {"4bit-8colours.bmp", 5, 3, GridPixels()},
+        GoodBmp {"8bit-8colours.bmp", 5, 3, GridPixels()},
+        GoodBmp {"16bit-555.bmp", 5, 3, GridPixels(QColor(132, 132, 132), QColor(0, 132, 255))},
+        GoodBmp {"16bit-565-bitfields.bmp", 5, 3, GridPixels(QColor(132, 130, 132), QColor(0, 130, 255))},
+        GoodBmp {"24bit.bmp", 5, 3, GridPixels()}, GoodBmp {"24bit-last-row-unpadded.bmp", 5, 3, GridPixels()},
+        GoodBmp {"24bit-top-down.bmp", 5, 3, GridPixels()}, GoodBmp {"32bit.bmp", 5, 3, GridPixels()},
+        GoodBmp {"32bit-bitfields-rgbx.bmp", 5, 3, GridPixels()},
+        GoodBmp {"v4-32bit-bitfields.bmp", 5, 3, GridPixels()}, GoodBmp {"v5-24bit.bmp", 5, 3, GridPixels()},
+        GoodBmp {"os2-core-24bit.bmp", 5, 3, GridPixels()}, GoodBmp {"os2-core-4bit.bmp", 5, 3, GridPixels()},
+        GoodBmp {"os2-core-8bit-short-palette.bmp", 5, 3, GridPixels()},
+        GoodBmp {"os2-v2-24bit.bmp", 5, 3, GridPixels()},
+        GoodBmp {"os2-v2-8bit-short-palette.bmp", 5, 3, GridPixels()}),
     [](const auto &info) { return TestName(info.param.file); });
 
 // Pixels skipped by a delta or left by an early end of the bitmap are black.
 INSTANTIATE_TEST_SUITE_P(RunLength, GoodBmpTest,
-    ::testing::Values(
-        GoodBmp{"rle8-delta-early-end.bmp", 5, 3,
-            {{0, 2, kWhite}, {3, 2, kAzure}, {0, 1, kGreen}, {1, 1, kBlack}, {2, 1, kBlack}, {3, 1, kGrey},
-             {4, 1, kYellow}, {2, 0, kGreen}, {3, 0, kBlack}, {4, 0, kBlack}}},
-        GoodBmp{"rle4-delta.bmp", 5, 3,
-            {{1, 2, kGrey}, {3, 2, kAzure}, {4, 2, kBlack}, {0, 1, kBlack}, {2, 1, kBlack}, {1, 0, kRed},
-             {2, 0, kBlack}, {3, 0, kRed}}}),
-    [](const auto &info) { return TestName(info.param.file); });
+                         ::testing::Values(GoodBmp {"rle8-delta-early-end.bmp",
+                                                    5,
+                                                    3,
+                                                    {{0, 2, kWhite},
+                                                     {3, 2, kAzure},
+                                                     {0, 1, kGreen},
+                                                     {1, 1, kBlack},
+                                                     {2, 1, kBlack},
+                                                     {3, 1, kGrey},
+                                                     {4, 1, kYellow},
+                                                     {2, 0, kGreen},
+                                                     {3, 0, kBlack},
+                                                     {4, 0, kBlack}}},
+                                           GoodBmp {"rle4-delta.bmp",
+                                                    5,
+                                                    3,
+                                                    {{1, 2, kGrey},
+                                                     {3, 2, kAzure},
+                                                     {4, 2, kBlack},
+                                                     {0, 1, kBlack},
+                                                     {2, 1, kBlack},
+                                                     {1, 0, kRed},
+                                                     {2, 0, kBlack},
+                                                     {3, 0, kRed}}}),
+                         [](const auto &info) { return TestName(info.param.file); });
 
 struct BadBmp {
     std::string file;
@@ -96,41 +113,27 @@ TEST_P(BadBmpTest, FailsWithMessageNamingTheFile)
     EXPECT_TRUE(message.contains(GetParam().reason)) << message.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadBmpTest,
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadBmpTest,
     ::testing::Values(
-        BadBmp{"empty.bmp", "the file is empty"},
-        BadBmp{"header-truncated.bmp", "truncated"},
-        BadBmp{"truncated-24bit.bmp", "truncated"},
-        BadBmp{"huge-dimensions.bmp", "too large"},
-        BadBmp{"overflow-dimensions.bmp", "too large"},
-        BadBmp{"lowest-height.bmp", "too large"},
-        BadBmp{"huge-row-no-data.bmp", "truncated"},
-        BadBmp{"zero-width.bmp", "no pixels"},
-        BadBmp{"zero-height.bmp", "no pixels"},
-        BadBmp{"negative-width.bmp", "no pixels"},
-        BadBmp{"palette-index-oob.bmp", "outside the palette"},
-        BadBmp{"palette-into-pixels.bmp", "damaged"},
-        BadBmp{"lying-offset.bmp", "truncated"},
-        BadBmp{"offset-inside-header.bmp", "damaged"},
-        BadBmp{"rle8-overrun.bmp", "damaged"},
-        BadBmp{"rle8-past-picture.bmp", "damaged"},
-        BadBmp{"rle8-delta-past-row.bmp", "damaged"},
-        BadBmp{"rle8-truncated.bmp", "truncated"},
-        BadBmp{"rle8-missing-end.bmp", "truncated"},
-        BadBmp{"rle8-top-down.bmp", "damaged"},
-        BadBmp{"rle-size-lies.bmp", "truncated"},
-        BadBmp{"rle4-overrun.bmp", "damaged"},
-        BadBmp{"rle4-palette-index-oob.bmp", "outside the palette"},
-        BadBmp{"unsupported-compression.bmp", "compression (5) is not supported"},
-        BadBmp{"bad-bit-count.bmp", "depth of 7 bits is not supported"},
-        BadBmp{"bitfields-on-24bit.bmp", "damaged"},
-        BadBmp{"bitfields-scattered-mask.bmp", "damaged"},
-        BadBmp{"os2-v2-huffman.bmp", "compression (3) is not supported"},
-        BadBmp{"rle8-too-wide.bmp", "too large"},
-        BadBmp{"rle8-too-wide-end-only.bmp", "too large"},
-        BadBmp{"icon-named.bmp", "not a Windows bitmap"},
-        BadBmp{"jpeg-named.bmp", "not a Windows bitmap"},
-        BadBmp{"not-a-picture.bmp", "not a Windows bitmap"}),
+        BadBmp {"empty.bmp", "the file is empty"}, BadBmp {"header-truncated.bmp", "truncated"},
+        BadBmp {"truncated-24bit.bmp", "truncated"}, BadBmp {"huge-dimensions.bmp", "too large"},
+        BadBmp {"overflow-dimensions.bmp", "too large"}, BadBmp {"lowest-height.bmp", "too large"},
+        BadBmp {"huge-row-no-data.bmp", "truncated"}, BadBmp {"zero-width.bmp", "no pixels"},
+        BadBmp {"zero-height.bmp", "no pixels"}, BadBmp {"negative-width.bmp", "no pixels"},
+        BadBmp {"palette-index-oob.bmp", "outside the palette"}, BadBmp {"palette-into-pixels.bmp", "damaged"},
+        BadBmp {"lying-offset.bmp", "truncated"}, BadBmp {"offset-inside-header.bmp", "damaged"},
+        BadBmp {"rle8-overrun.bmp", "damaged"}, BadBmp {"rle8-past-picture.bmp", "damaged"},
+        BadBmp {"rle8-delta-past-row.bmp", "damaged"}, BadBmp {"rle8-truncated.bmp", "truncated"},
+        BadBmp {"rle8-missing-end.bmp", "truncated"}, BadBmp {"rle8-top-down.bmp", "damaged"},
+        BadBmp {"rle-size-lies.bmp", "truncated"}, BadBmp {"rle4-overrun.bmp", "damaged"},
+        BadBmp {"rle4-palette-index-oob.bmp", "outside the palette"},
+        BadBmp {"unsupported-compression.bmp", "compression (5) is not supported"},
+        BadBmp {"bad-bit-count.bmp", "depth of 7 bits is not supported"}, BadBmp {"bitfields-on-24bit.bmp", "damaged"},
+        BadBmp {"bitfields-scattered-mask.bmp", "damaged"},
+        BadBmp {"os2-v2-huffman.bmp", "compression (3) is not supported"}, BadBmp {"rle8-too-wide.bmp", "too large"},
+        BadBmp {"rle8-too-wide-end-only.bmp", "too large"}, BadBmp {"icon-named.bmp", "not a Windows bitmap"},
+        BadBmp {"jpeg-named.bmp", "not a Windows bitmap"}, BadBmp {"not-a-picture.bmp", "not a Windows bitmap"}),
     [](const auto &info) { return TestName(info.param.file); });
 
 // Qt's own reader as the reference for the files it reads.
@@ -258,10 +261,10 @@ TEST_F(BmpWriterTest, WritesInfoHeaderAnd24BitRowsPaddedToFourBytes)
     const int stride = 24; // 7 pixels of 3 bytes, padded
     EXPECT_EQ(bytes.size(), 54 + stride * 5);
     EXPECT_EQ(bytes.mid(0, 2), "BM");
-    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 14), 40u);  // header size
-    EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 22), 5);     // positive: bottom-up
-    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24u);  // bits a pixel
-    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 0u);   // uncompressed
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 14), 40u); // header size
+    EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 22), 5);    // positive: bottom-up
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24u); // bits a pixel
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 30), 0u);  // uncompressed
 }
 
 TEST_F(BmpWriterTest, OtherFormatsAreWrittenAs24Bits)

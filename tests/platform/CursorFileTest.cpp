@@ -15,7 +15,10 @@ QByteArray readAll(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void putWord(QByteArray &bytes, int at, quint16 value) { qToLittleEndian(value, bytes.data() + at); }
+void putWord(QByteArray &bytes, int at, quint16 value)
+{
+    qToLittleEndian(value, bytes.data() + at);
+}
 
 class CursorFileTest : public ::testing::Test {
 protected:

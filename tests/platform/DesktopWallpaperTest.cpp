@@ -41,9 +41,12 @@ public:
         mEnv.insert("PATH", mDir.filePath("bin"));
         mEnv.insert("LOG", mDir.filePath("log"));
         QDir(mDir.path()).mkdir("bin");
-        add("gsettings", "case \"$1\" in list-keys) printf 'picture-uri\\npicture-options\\npicture-filename\\n';; esac");
-        add("xfconf-query", "case \"$*\" in *' -l') printf '%s\\n' /backdrop/screen0/monitor0/workspace0/last-image "
-                            "/backdrop/screen0/monitor0/workspace0/image-style /backdrop/screen0/monitor0/workspace0/color-style;; esac");
+        add("gsettings",
+            "case \"$1\" in list-keys) printf 'picture-uri\\npicture-options\\npicture-filename\\n';; esac");
+        add("xfconf-query",
+            "case \"$*\" in *' -l') printf '%s\\n' /backdrop/screen0/monitor0/workspace0/last-image "
+            "/backdrop/screen0/monitor0/workspace0/image-style /backdrop/screen0/monitor0/workspace0/color-style;; "
+            "esac");
         add("plasma-apply-wallpaperimage", "");
     }
 
@@ -144,7 +147,8 @@ TEST(SetDesktopWallpaper, WithoutTheDesktopsToolNothingHappens)
 TEST(SetDesktopWallpaper, AValueThatCannotBeWrittenFailsWithTheReason)
 {
     FakeTools tools;
-    tools.add("gsettings", "case \"$1\" in list-keys) echo picture-uri;; *) echo 'The key is not writable' >&2; exit 1;; esac");
+    tools.add("gsettings",
+              "case \"$1\" in list-keys) echo picture-uri;; *) echo 'The key is not writable' >&2; exit 1;; esac");
     try {
         SetDesktopWallpaper(tools.path("GLMDesktop.bmp"), tools.env());
         FAIL() << "no error";

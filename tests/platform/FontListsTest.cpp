@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QStringList StandardSizes = {"8", "9", "10", "11", "12", "14", "16", "18",
+const QStringList StandardSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                    "20", "22", "24", "26", "28", "36", "48", "72"};
 
 FontFace raster(int characterHeight, int internalLeading = 0)
@@ -82,7 +82,10 @@ TEST(FontSizesOf, ScalableFontEndsTheEnumerationAtOnce)
     EXPECT_EQ(FontSizesOf(faces, 96), StandardSizes);
 }
 
-TEST(FontSizesOf, NoFacesGivesEight) { EXPECT_EQ(FontSizesOf({}, 96), QStringList {"8"}); }
+TEST(FontSizesOf, NoFacesGivesEight)
+{
+    EXPECT_EQ(FontSizesOf({}, 96), QStringList {"8"});
+}
 
 // --- one enumerated font ---------------------------------------------------
 
@@ -101,16 +104,17 @@ TEST_P(RasterRounding, CharacterHeightInPointsTiesToEven)
     EXPECT_EQ(box, QStringList {GetParam().size});
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, RasterRounding, ::testing::Values(
-    RoundingCase {raster(10), 96, "8"},      // 7.5
-    RoundingCase {raster(14), 96, "10"},     // 10.5
-    RoundingCase {raster(6), 96, "4"},       // 4.5
-    RoundingCase {raster(18), 96, "14"},     // 13.5
-    RoundingCase {raster(13), 96, "10"},     // 9.75
-    RoundingCase {raster(11), 96, "8"},      // 8.25
-    RoundingCase {raster(14, 3), 96, "10"},  // the leading is not character height
-    RoundingCase {raster(12), 120, "7"},     // 7.2
-    RoundingCase {raster(15), 72, "15"}));
+INSTANTIATE_TEST_SUITE_P(Heights, RasterRounding,
+                         ::testing::Values(RoundingCase {raster(10), 96, "8"},  // 7.5
+                                           RoundingCase {raster(14), 96, "10"}, // 10.5
+                                           RoundingCase {raster(6), 96, "4"},   // 4.5
+                                           RoundingCase {raster(18), 96, "14"}, // 13.5
+                                           RoundingCase {raster(13), 96, "10"}, // 9.75
+                                           RoundingCase {raster(11), 96, "8"},  // 8.25
+                                           RoundingCase {raster(14, 3), 96,
+                                                         "10"},                 // the leading is not character height
+                                           RoundingCase {raster(12), 120, "7"}, // 7.2
+                                           RoundingCase {raster(15), 72, "15"}));
 
 struct TypeCase {
     int type;
@@ -125,20 +129,20 @@ TEST_P(FontTypes, TypeBitsDecideWhatIsAddedAndWhetherToGoOn)
 {
     const TypeCase c = GetParam();
     QStringList box;
-    const int result = EnumFontSizes({c.type, 20, 0}, box, 96);   // 20 pixels: "15"; "72" is standard only
+    const int result = EnumFontSizes({c.type, 20, 0}, box, 96); // 20 pixels: "15"; "72" is standard only
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(box.contains("72"), c.standardSizes);
     EXPECT_EQ(box.contains("15"), c.rasterSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, FontTypes, ::testing::Values(
-    TypeCase {0, 0, true, false},                                      // vector
-    TypeCase {DEVICE_FONTTYPE, 0, true, false},
-    TypeCase {TRUETYPE_FONTTYPE, 0, true, false},
-    TypeCase {TRUETYPE_FONTTYPE | DEVICE_FONTTYPE, 0, true, false},
-    TypeCase {RASTER_FONTTYPE, 1, false, true},
-    TypeCase {RASTER_FONTTYPE | DEVICE_FONTTYPE, 1, false, true},
-    TypeCase {RASTER_FONTTYPE | TRUETYPE_FONTTYPE, 1, true, true}));
+INSTANTIATE_TEST_SUITE_P(Bits, FontTypes,
+                         ::testing::Values(TypeCase {0, 0, true, false}, // vector
+                                           TypeCase {DEVICE_FONTTYPE, 0, true, false},
+                                           TypeCase {TRUETYPE_FONTTYPE, 0, true, false},
+                                           TypeCase {TRUETYPE_FONTTYPE | DEVICE_FONTTYPE, 0, true, false},
+                                           TypeCase {RASTER_FONTTYPE, 1, false, true},
+                                           TypeCase {RASTER_FONTTYPE | DEVICE_FONTTYPE, 1, false, true},
+                                           TypeCase {RASTER_FONTTYPE | TRUETYPE_FONTTYPE, 1, true, true}));
 
 TEST(EnumFontSizes, StandardSizesAreAddedWithoutLookingForTheOldOnes)
 {
@@ -172,13 +176,13 @@ TEST_P(SortedInsertion, GoesBeforeTheFirstGreaterValue)
     EXPECT_EQ(box, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numeric, SortedInsertion, ::testing::Values(
-    InsertCase {{"12", "14"}, "13", {"12", "13", "14"}},
-    InsertCase {{"8", "10", "12"}, "9", {"8", "9", "10", "12"}},      // "9" sorts after "10" as text
-    InsertCase {{"9", "10"}, "100", {"9", "10", "100"}},
-    InsertCase {{"8", "10"}, "6", {"6", "8", "10"}},
-    InsertCase {{}, "7", {"7"}},
-    InsertCase {{"8", "10", "12"}, "10", {"8", "10", "10", "12"}}));  // after its equal
+INSTANTIATE_TEST_SUITE_P(
+    Numeric, SortedInsertion,
+    ::testing::Values(InsertCase {{"12", "14"}, "13", {"12", "13", "14"}},
+                      InsertCase {{"8", "10", "12"}, "9", {"8", "9", "10", "12"}}, // "9" sorts after "10" as text
+                      InsertCase {{"9", "10"}, "100", {"9", "10", "100"}},
+                      InsertCase {{"8", "10"}, "6", {"6", "8", "10"}}, InsertCase {{}, "7", {"7"}},
+                      InsertCase {{"8", "10", "12"}, "10", {"8", "10", "10", "12"}})); // after its equal
 
 // --- default choice ----------------------------------------------------------
 
@@ -195,17 +199,19 @@ TEST_P(DefaultChoice, FindsFirstItemEqualIgnoringAsciiCaseAndControlBlanks)
     EXPECT_EQ(FindItemIndex(QString::fromUtf8(GetParam().text), GetParam().items), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, DefaultChoice, ::testing::Values(
-    FindCase {" arial ", {"Courier New", "Arial"}, 1},
-    FindCase {"\tARIAL\x01", {"Courier New", "Arial"}, 1},
-    FindCase {"Arial", {"Courier New", "  aRiAl\n"}, 1},
-    FindCase {"Arial", {"Courier New", "Tahoma"}, 0},
-    FindCase {"Arial", {}, 0},
-    FindCase {"arial", {"Default", "ARIAL", "Arial"}, 1},
-    FindCase {"Ari al", {"Default", "Arial"}, 0},
-    FindCase {"\xC3\xA9", {"\xC3\x89", "\xC3\xA9"}, 1},             // é stays é, not É
-    FindCase {"\xC3\xA9", {"Default", "\xC3\x89"}, 0},
-    FindCase {"\xC2\xA0" "Arial", {"Default", "Arial"}, 0}));       // a no-break space is no blank
+INSTANTIATE_TEST_SUITE_P(Items, DefaultChoice,
+                         ::testing::Values(FindCase {" arial ", {"Courier New", "Arial"}, 1},
+                                           FindCase {"\tARIAL\x01", {"Courier New", "Arial"}, 1},
+                                           FindCase {"Arial", {"Courier New", "  aRiAl\n"}, 1},
+                                           FindCase {"Arial", {"Courier New", "Tahoma"}, 0}, FindCase {"Arial", {}, 0},
+                                           FindCase {"arial", {"Default", "ARIAL", "Arial"}, 1},
+                                           FindCase {"Ari al", {"Default", "Arial"}, 0},
+                                           FindCase {"\xC3\xA9", {"\xC3\x89", "\xC3\xA9"}, 1}, // é stays é, not É
+                                           FindCase {"\xC3\xA9", {"Default", "\xC3\x89"}, 0},
+                                           FindCase {"\xC2\xA0"
+                                                     "Arial",
+                                                     {"Default", "Arial"},
+                                                     0})); // a no-break space is no blank
 
 TEST(FindDefaultFontIndex, NamedItemWinsOverItsStandIn)
 {
@@ -245,9 +251,8 @@ TEST(GetAllFonts, HoldsEveryFamilyAndDefaultSortedIgnoringCaseOnce)
     // A face may carry several names ("DejaVu Sans,DejaVu Sans Condensed");
     // the list shows it under one of them at least.
     for (const QStringList &names : InstalledFamilies()) {
-        const bool listed = std::any_of(names.begin(), names.end(), [&](const QString &name) {
-            return fonts.contains(name, Qt::CaseInsensitive);
-        });
+        const bool listed = std::any_of(names.begin(), names.end(),
+                                        [&](const QString &name) { return fonts.contains(name, Qt::CaseInsensitive); });
         EXPECT_TRUE(listed) << names.join(',').toStdString();
     }
     for (qsizetype i = 1; i < fonts.size(); ++i)

@@ -5,8 +5,8 @@
 #include "platform/JpegFile.h"
 #include "platform/Raster.h"
 #include "platform/TextFile.h"
-#include "tests/FullDisk.h"
 #include "tests/FileBytes.h"
+#include "tests/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,12 +62,12 @@ const std::vector<Writer> &writers()
              });
          },
          false},
-        {"text", "art.txt", [](const QString &path, bool small) { WriteTextLines(linesOfSize(small ? 8000 : 40000), path); },
-         false},
+        {"text", "art.txt",
+         [](const QString &path, bool small) { WriteTextLines(linesOfSize(small ? 8000 : 40000), path); }, false},
         {"bmp", "art.bmp", [](const QString &path, bool small) { WriteBmpFile(noisePicture(small ? 50 : 120), path); },
          true},
-        {"jpeg", "art.jpg", [](const QString &path, bool small) { WriteJpegFile(noisePicture(small ? 60 : 200), path); },
-         true},
+        {"jpeg", "art.jpg",
+         [](const QString &path, bool small) { WriteJpegFile(noisePicture(small ? 60 : 200), path); }, true},
         {"gif", "art.gif", [](const QString &path, bool small) { WriteGifFile(noisePicture(small ? 90 : 200), path); },
          true},
     };
@@ -139,9 +139,8 @@ TEST(FullDiskWrite, AWriteThatFitsReplacesTheOldFile)
             const QString path = disk.filePath(writer.file);
             StoreBytes(path, kOldBytes);
 
-            const std::string message = disk.RunWithRoom(256 * 1024, [&] {
-                return ErrorMessageOf([&] { writer.write(path, false); });
-            });
+            const std::string message =
+                disk.RunWithRoom(256 * 1024, [&] { return ErrorMessageOf([&] { writer.write(path, false); }); });
 
             EXPECT_EQ(message, "success");
             EXPECT_GT(QFileInfo(path).size(), 16384);

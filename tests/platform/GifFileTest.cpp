@@ -1,6 +1,6 @@
 #include "platform/GifFile.h"
-#include "tests/platform/PictureTestFiles.h"
 #include "platform/GlmError.h"
+#include "tests/platform/PictureTestFiles.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -18,7 +18,10 @@ namespace {
 const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kWhite(255, 255, 255),
     kGrey(128, 128, 128), kYellow(255, 255, 0), kAzure(0, 128, 255);
 
-QString ReadError(const QString &path) { return ReadError(ReadGifFile, path); }
+QString ReadError(const QString &path)
+{
+    return ReadError(ReadGifFile, path);
+}
 
 struct GoodGif {
     std::string file;
@@ -44,26 +47,44 @@ TEST_P(GoodGifTest, ReadsTheFirstImageOnItsScreen)
 // white, grey, yellow, azure.
 const std::vector<Pixel> kGrid = {{1, 0, kRed}, {3, 0, kBlue}, {3, 1, kGrey}, {4, 1, kYellow}, {3, 2, kAzure}};
 
-INSTANTIATE_TEST_SUITE_P(Files, GoodGifTest,
-    ::testing::Values(GoodGif{"global-map.gif", 5, 3, kGrid},
+INSTANTIATE_TEST_SUITE_P(
+    Files, GoodGifTest,
+    ::testing::Values(
+        GoodGif {"global-map.gif", 5, 3, kGrid},
         // Its global map is all dark gray; the image's own map counts.
-        GoodGif{"local-map.gif", 5, 3, kGrid},
+        GoodGif {"local-map.gif", 5, 3, kGrid},
         // Row y has colour y % 8.
-        GoodGif{"interlaced.gif", 4, 9,
-            {{0, 0, kBlack}, {0, 1, kRed}, {1, 2, kGreen}, {2, 3, kBlue}, {3, 4, kWhite}, {0, 5, kGrey},
-             {0, 6, kYellow}, {0, 7, kAzure}, {0, 8, kBlack}}},
+        GoodGif {"interlaced.gif",
+                 4,
+                 9,
+                 {{0, 0, kBlack},
+                  {0, 1, kRed},
+                  {1, 2, kGreen},
+                  {2, 3, kBlue},
+                  {3, 4, kWhite},
+                  {0, 5, kGrey},
+                  {0, 6, kYellow},
+                  {0, 7, kAzure},
+                  {0, 8, kBlack}}},
         // A 3 x 2 image at (2, 1) on a yellow 6 x 4 screen; its index 0 is transparent.
-        GoodGif{"offset-transparent.gif", 6, 4,
-            {{0, 0, kYellow}, {2, 1, kYellow}, {3, 1, kRed}, {4, 1, kGreen}, {2, 2, kGreen}, {4, 2, kWhite},
-             {5, 3, kYellow}}},
+        GoodGif {"offset-transparent.gif",
+                 6,
+                 4,
+                 {{0, 0, kYellow},
+                  {2, 1, kYellow},
+                  {3, 1, kRed},
+                  {4, 1, kGreen},
+                  {2, 2, kGreen},
+                  {4, 2, kWhite},
+                  {5, 3, kYellow}}},
         // Without a global map the screen around the image is white.
-        GoodGif{"no-global-map.gif", 4, 2, {{0, 0, kBlack}, {1, 0, kRed}, {0, 1, kGreen}, {3, 1, kWhite}}},
+        GoodGif {"no-global-map.gif", 4, 2, {{0, 0, kBlack}, {1, 0, kRed}, {0, 1, kGreen}, {3, 1, kWhite}}},
         // The image reaches past the right of the screen and is cut there.
-        GoodGif{"image-past-screen.gif", 3, 2, {{0, 0, kBlack}, {1, 0, kBlack}, {2, 0, kRed}, {2, 1, kBlue}}},
-        GoodGif{"two-frames.gif", 5, 3, kGrid},
-        GoodGif{"two-colours.gif", 3, 2, {{0, 0, QColor(0, 0, 128)}, {1, 0, QColor(255, 165, 0)}}},
+        GoodGif {"image-past-screen.gif", 3, 2, {{0, 0, kBlack}, {1, 0, kBlack}, {2, 0, kRed}, {2, 1, kBlue}}},
+        GoodGif {"two-frames.gif", 5, 3, kGrid},
+        GoodGif {"two-colours.gif", 3, 2, {{0, 0, QColor(0, 0, 128)}, {1, 0, QColor(255, 165, 0)}}},
         // Cut after the image's data.
-        GoodGif{"no-trailer.gif", 5, 3, kGrid}, GoodGif{"no-block-terminator.gif", 5, 3, kGrid}),
+        GoodGif {"no-trailer.gif", 5, 3, kGrid}, GoodGif {"no-block-terminator.gif", 5, 3, kGrid}),
     [](const auto &info) { return TestName(info.param.file); });
 
 // Qt's own reader as the reference: every pixel the same.
@@ -93,13 +114,15 @@ TEST_P(BadGifTest, FailsWithMessageNamingTheFile)
     EXPECT_TRUE(message.contains(GetParam().reason)) << message.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadGifTest,
-    ::testing::Values(BadGif{"empty.gif", "the file is empty"}, BadGif{"header-only.gif", "truncated"},
-        BadGif{"truncated.gif", "truncated"}, BadGif{"jpeg-named.gif", "not a GIF picture"},
-        BadGif{"huge-screen.gif", "too large"}, BadGif{"huge-image.gif", "too large"},
-        BadGif{"zero-width-screen.gif", "no pixels"}, BadGif{"zero-size-image.gif", "no pixels"},
-        BadGif{"palette-index-oob.gif", "outside the palette"}, BadGif{"no-colour-map.gif", "no colour map"},
-        BadGif{"no-image.gif", "no image"}, BadGif{"bad-lzw.gif", "damaged"}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadGifTest,
+    ::testing::Values(BadGif {"empty.gif", "the file is empty"}, BadGif {"header-only.gif", "truncated"},
+                      BadGif {"truncated.gif", "truncated"}, BadGif {"jpeg-named.gif", "not a GIF picture"},
+                      BadGif {"huge-screen.gif", "too large"}, BadGif {"huge-image.gif", "too large"},
+                      BadGif {"zero-width-screen.gif", "no pixels"}, BadGif {"zero-size-image.gif", "no pixels"},
+                      BadGif {"palette-index-oob.gif", "outside the palette"},
+                      BadGif {"no-colour-map.gif", "no colour map"}, BadGif {"no-image.gif", "no image"},
+                      BadGif {"bad-lzw.gif", "damaged"}),
     [](const auto &info) { return TestName(info.param.file); });
 
 class GifWriterTest : public ::testing::Test {
@@ -114,8 +137,8 @@ struct LevelCase {
 };
 
 // Each channel goes to the nearest of 0, 51, 102, 153, 204, 255.
-const LevelCase kLevels[] = {{0, 0}, {25, 0}, {26, 51}, {76, 51}, {77, 102}, {128, 153}, {229, 204}, {230, 255},
-                             {255, 255}};
+const LevelCase kLevels[] = {{0, 0},     {25, 0},    {26, 51},   {76, 51},  {77, 102},
+                             {128, 153}, {229, 204}, {230, 255}, {255, 255}};
 
 TEST_F(GifWriterTest, QtReaderSeesEachChannelOnItsNearestLevel)
 {

@@ -1,5 +1,5 @@
-#include "platform/GlmError.h"
 #include "platform/IniFile.h"
+#include "platform/GlmError.h"
 #include "tests/FolderEvents.h"
 
 #include <QDir>
@@ -40,7 +40,7 @@ protected:
     }
 
     QTemporaryDir mDir;
-    IniFile mIni { path() };
+    IniFile mIni {path()};
 };
 
 TEST_F(IniFileTest, MissingFileGivesEveryDefaultAndFirstWriteCreatesIt)
@@ -65,8 +65,9 @@ TEST_F(IniFileTest, EachTypeReadsBackWhatWasWritten)
     EXPECT_EQ(mIni.ReadInteger("FreeDraw", "Height", 20), -32768);
     EXPECT_TRUE(mIni.ReadBool("TextArt", "Joint", false));
     EXPECT_FALSE(mIni.ReadBool("TextArt", "Hori", true));
-    EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=I love you\nJoint=1\nHori=0\n"
-                                   "[FreeDraw]\nHeight=-32768\n"));
+    EXPECT_EQ(stored(),
+              QByteArray("[TextArt]\nSource=I love you\nJoint=1\nHori=0\n"
+                         "[FreeDraw]\nHeight=-32768\n"));
 }
 
 TEST_F(IniFileTest, MissingSectionOrKeyGivesDefaultButEmptyValueGivesEmptyText)
@@ -84,15 +85,15 @@ TEST_F(IniFileTest, TextIsTrimmedAndLosesOnePairOfQuotes)
         QByteArray stored;
         QString read;
     } cases[] = {
-        { "  padded value \t", "padded value" },
-        { "\"double\"", "double" },
-        { "'single'", "single" },
-        { "\" kept blanks \"", " kept blanks " },
-        { "\"\"quoted twice\"\"", "\"quoted twice\"" },
-        { "\"mixed'", "\"mixed'" },
-        { "\"", "\"" },
-        { "\"\"", "" },
-        { "a=b", "a=b" },
+        {"  padded value \t", "padded value"},
+        {"\"double\"", "double"},
+        {"'single'", "single"},
+        {"\" kept blanks \"", " kept blanks "},
+        {"\"\"quoted twice\"\"", "\"quoted twice\""},
+        {"\"mixed'", "\"mixed'"},
+        {"\"", "\""},
+        {"\"\"", ""},
+        {"a=b", "a=b"},
     };
     for (const auto &c : cases) {
         store("[S]\nK=" + c.stored + "\n");
@@ -106,10 +107,10 @@ TEST_F(IniFileTest, LongValuesAreCutTo2047Characters)
         QByteArray stored;
         qsizetype length;
     } cases[] = {
-        { QByteArray(2047, 'a'), 2047 },
-        { QByteArray(2048, 'a'), 2047 },
-        { QByteArray(5000, 'a'), 2047 },
-        { '"' + QByteArray(2047, 'a') + '"', 2047 },
+        {QByteArray(2047, 'a'), 2047},
+        {QByteArray(2048, 'a'), 2047},
+        {QByteArray(5000, 'a'), 2047},
+        {'"' + QByteArray(2047, 'a') + '"', 2047},
     };
     for (const auto &c : cases) {
         store("[S]\nK=" + c.stored + "\n");
@@ -123,15 +124,30 @@ TEST_F(IniFileTest, NumbersReadInDecimalOrHexAndOtherTextGivesDefault)
         QByteArray stored;
         int read;
     } cases[] = {
-        { "10", 10 },         { "+10", 10 },          { "-10", -10 },
-        { "0x0A", 10 },       { "0X0a", 10 },         { "$A", 10 },
-        { "xA", 10 },         { "XA", 10 },           { "$FFFFFFFF", -1 },
-        { "$80000000", INT32_MIN }, { "2147483647", INT32_MAX }, { "-2147483648", INT32_MIN },
-        { " 7 ", 7 },
-        { "10abc", 99 },      { "", 99 },             { "$", 99 },
-        { "0x", 99 },         { "2147483648", 99 },   { "$100000000", 99 },
-        { "1 2", 99 },        { "--1", 99 },          { "ten", 99 },
-        { "$G", 99 },         { "1.5", 99 },
+        {"10", 10},
+        {"+10", 10},
+        {"-10", -10},
+        {"0x0A", 10},
+        {"0X0a", 10},
+        {"$A", 10},
+        {"xA", 10},
+        {"XA", 10},
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {" 7 ", 7},
+        {"10abc", 99},
+        {"", 99},
+        {"$", 99},
+        {"0x", 99},
+        {"2147483648", 99},
+        {"$100000000", 99},
+        {"1 2", 99},
+        {"--1", 99},
+        {"ten", 99},
+        {"$G", 99},
+        {"1.5", 99},
     };
     for (const auto &c : cases) {
         store("[S]\nK=" + c.stored + "\n");
@@ -146,9 +162,8 @@ TEST_F(IniFileTest, FlagIsOnForAnyNumberButZero)
         bool def;
         bool read;
     } cases[] = {
-        { "1", false, true },    { "5", false, true },      { "-1", false, true },
-        { "$10", false, true },  { "0", true, false },      { "true", false, false },
-        { "true", true, true },  { "", true, true },        { "on", false, false },
+        {"1", false, true},     {"5", false, true},   {"-1", false, true}, {"$10", false, true}, {"0", true, false},
+        {"true", false, false}, {"true", true, true}, {"", true, true},    {"on", false, false},
     };
     for (const auto &c : cases) {
         store("[S]\nK=" + c.stored + "\n");
@@ -168,7 +183,7 @@ TEST_F(IniFileTest, NamesMatchWithoutRegardToCase)
 
 TEST_F(IniFileTest, EveryLineBreakStyleReads)
 {
-    for (const QByteArray eol : { "\r\n", "\n", "\r" }) {
+    for (const QByteArray eol : {"\r\n", "\n", "\r"}) {
         store("[A]" + eol + "K=1" + eol + "[B]" + eol + "K=2" + eol);
         EXPECT_EQ(mIni.ReadInteger("B", "K", 0), 2) << eol.toHex().constData();
         EXPECT_EQ(mIni.ReadInteger("A", "K", 0), 1) << eol.toHex().constData();
@@ -238,8 +253,7 @@ TEST_F(IniFileTest, TargetThatIsAFolderCannotBeWritten)
     ASSERT_TRUE(QDir(mDir.path()).mkdir("ASCII.ini"));
     EXPECT_EQ(writeError(mIni), "Unable to write to " + path());
     EXPECT_TRUE(QFileInfo(path()).isDir());
-    EXPECT_EQ(QDir(mDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              QStringList { "ASCII.ini" });
+    EXPECT_EQ(QDir(mDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"ASCII.ini"});
 }
 
 TEST_F(IniFileTest, FolderThatIsAFileCannotBeWritten)
@@ -255,14 +269,14 @@ TEST_F(IniFileTest, ReadOnlyFolderCannotBeWritten)
 {
     store("[TextArt]\nSource=OLD\n");
     if (geteuid() == 0) {
-        if (QProcess::execute("chattr", { "+i", mDir.path() }) != 0)
+        if (QProcess::execute("chattr", {"+i", mDir.path()}) != 0)
             GTEST_SKIP() << "running as root and chattr +i is not available here";
     } else {
         ASSERT_TRUE(QFile::setPermissions(mDir.path(), QFile::ReadOwner | QFile::ExeOwner));
     }
     const QString message = writeError(mIni);
     if (geteuid() == 0)
-        QProcess::execute("chattr", { "-i", mDir.path() });
+        QProcess::execute("chattr", {"-i", mDir.path()});
     else
         QFile::setPermissions(mDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(message, "Unable to write to " + path());
@@ -274,14 +288,14 @@ TEST_F(IniFileTest, ReadOnlyFileCannotBeWritten)
     store("[TextArt]\nSource=OLD\n");
     if (geteuid() == 0) {
         // The immutable attribute stops root as well, where the file system has it.
-        if (QProcess::execute("chattr", { "+i", path() }) != 0)
+        if (QProcess::execute("chattr", {"+i", path()}) != 0)
             GTEST_SKIP() << "running as root and chattr +i is not available here";
     } else {
         ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner));
     }
     const QString message = writeError(mIni);
     if (geteuid() == 0)
-        QProcess::execute("chattr", { "-i", path() });
+        QProcess::execute("chattr", {"-i", path()});
     EXPECT_EQ(message, "Unable to write to " + path());
     EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=OLD\n"));
 }
@@ -302,8 +316,8 @@ const std::vector<std::pair<QString, QString>> &settingsRows()
 {
     static const std::vector<std::pair<QString, QString>> rows = [] {
         std::vector<std::pair<QString, QString>> all;
-        for (const char *key : {"FontName", "FontSize", "Italic", "Bold", "Effect", "Constrain", "Source",
-                                "ForeGround", "BackGround", "Joint", "Hori", "Verti"})
+        for (const char *key : {"FontName", "FontSize", "Italic", "Bold", "Effect", "Constrain", "Source", "ForeGround",
+                                "BackGround", "Joint", "Hori", "Verti"})
             all.emplace_back("TextArt", key);
         for (const char *key : {"Width", "Height", "Pen"})
             all.emplace_back("FreeDraw", key);
@@ -331,7 +345,10 @@ QByteArray storedRows()
 // The file's times come from a clock that moves in ticks of a few
 // milliseconds; a reading from an earlier tick can be trusted to be told
 // apart from a later change.
-void waitForTheNextClockTicks() { usleep(30000); }
+void waitForTheNextClockTicks()
+{
+    usleep(30000);
+}
 
 TEST_F(IniFileTest, AStartsReadsOpenTheFileOnce)
 {

@@ -12,26 +12,26 @@ TEST(ReadInt32Text, DecimalAndHexadecimalWithASign)
         const char16_t *text;
         std::int32_t value;
     } cases[] = {
-        { u"0", 0 },
-        { u"-0", 0 },
-        { u"+7", 7 },
-        { u"007", 7 },
-        { u"-15", -15 },
-        { u"2147483647", INT32_MAX },
-        { u"-2147483648", INT32_MIN },
-        { u"$ff", 255 },
-        { u"$Ff", 255 },
-        { u"0xA", 10 },
-        { u"0XA", 10 },
-        { u"x1f", 31 },
-        { u"X1F", 31 },
-        { u"-$10", -16 },
-        { u"+0x10", 16 },
-        { u"$7FFFFFFF", INT32_MAX },
-        { u"$80000000", INT32_MIN },
-        { u"$FFFFFFFF", -1 },
-        { u"-$FFFFFFFF", 1 },
-        { u"-$80000000", INT32_MIN },
+        {u"0", 0},
+        {u"-0", 0},
+        {u"+7", 7},
+        {u"007", 7},
+        {u"-15", -15},
+        {u"2147483647", INT32_MAX},
+        {u"-2147483648", INT32_MIN},
+        {u"$ff", 255},
+        {u"$Ff", 255},
+        {u"0xA", 10},
+        {u"0XA", 10},
+        {u"x1f", 31},
+        {u"X1F", 31},
+        {u"-$10", -16},
+        {u"+0x10", 16},
+        {u"$7FFFFFFF", INT32_MAX},
+        {u"$80000000", INT32_MIN},
+        {u"$FFFFFFFF", -1},
+        {u"-$FFFFFFFF", 1},
+        {u"-$80000000", INT32_MIN},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ReadInt32Text(QStringView(c.text)), std::optional<std::int32_t>(c.value))
@@ -66,10 +66,10 @@ TEST(ReadInt32Text, AnythingElseGivesNothing)
         u"-2147483649",
         u"99999999999999999999",
         u"$100000000",
-        u"\u0663",         // ARABIC-INDIC DIGIT THREE
-        u"\uFF15",         // FULLWIDTH DIGIT FIVE
-        u"$\uFF21",        // FULLWIDTH LATIN CAPITAL LETTER A
-        u"\u00B2",         // SUPERSCRIPT TWO
+        u"\u0663",  // ARABIC-INDIC DIGIT THREE
+        u"\uFF15",  // FULLWIDTH DIGIT FIVE
+        u"$\uFF21", // FULLWIDTH LATIN CAPITAL LETTER A
+        u"\u00B2",  // SUPERSCRIPT TWO
     };
     for (const char16_t *text : cases)
         EXPECT_EQ(ReadInt32Text(QStringView(text)), std::nullopt) << QString::fromUtf16(text).toStdString();

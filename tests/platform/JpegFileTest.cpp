@@ -1,5 +1,5 @@
-#include "platform/GlmError.h"
 #include "platform/JpegFile.h"
+#include "platform/GlmError.h"
 #include "tests/platform/PictureTestFiles.h"
 
 #include <QFile>
@@ -29,7 +29,10 @@ namespace {
                                          << ", not " << expected.name().toStdString();
 }
 
-QString ReadError(const QString &path) { return ReadError(ReadJpegFile, path); }
+QString ReadError(const QString &path)
+{
+    return ReadError(ReadJpegFile, path);
+}
 
 struct GoodJpeg {
     std::string file;
@@ -57,10 +60,11 @@ TEST_P(GoodJpegTest, ReadsQuartersAs24BitRgb)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GoodJpegTest,
-    ::testing::Values(GoodJpeg{"baseline.jpg", false}, GoodJpeg{"progressive.jpg", false},
-        GoodJpeg{"baseline-no-end-marker.jpg", false}, GoodJpeg{"gray.jpg", true},
-        GoodJpeg{"cmyk-adobe.jpg", false}, GoodJpeg{"cmyk-no-adobe.jpg", false}, GoodJpeg{"ycck.jpg", false}),
-    [](const auto &info) { return TestName(info.param.file); });
+                         ::testing::Values(GoodJpeg {"baseline.jpg", false}, GoodJpeg {"progressive.jpg", false},
+                                           GoodJpeg {"baseline-no-end-marker.jpg", false}, GoodJpeg {"gray.jpg", true},
+                                           GoodJpeg {"cmyk-adobe.jpg", false}, GoodJpeg {"cmyk-no-adobe.jpg", false},
+                                           GoodJpeg {"ycck.jpg", false}),
+                         [](const auto &info) { return TestName(info.param.file); });
 
 struct BadJpeg {
     std::string file;
@@ -78,10 +82,11 @@ TEST_P(BadJpegTest, FailsWithMessageNamingTheFile)
     EXPECT_TRUE(message.contains(GetParam().reason)) << message.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadJpegTest,
-    ::testing::Values(BadJpeg{"empty.jpg", "the file is empty"}, BadJpeg{"only-start-marker.jpg", "truncated"},
-        BadJpeg{"truncated.jpg", "truncated"}, BadJpeg{"bmp-named.jpg", "not a JPEG picture"},
-        BadJpeg{"huge-dimensions.jpg", "too large"}, BadJpeg{"zero-height.jpg", "no pixels"}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadJpegTest,
+    ::testing::Values(BadJpeg {"empty.jpg", "the file is empty"}, BadJpeg {"only-start-marker.jpg", "truncated"},
+                      BadJpeg {"truncated.jpg", "truncated"}, BadJpeg {"bmp-named.jpg", "not a JPEG picture"},
+                      BadJpeg {"huge-dimensions.jpg", "too large"}, BadJpeg {"zero-height.jpg", "no pixels"}),
     [](const auto &info) { return TestName(info.param.file); });
 
 // The largest difference of any channel of any pixel, or -1 when the sizes differ.
@@ -112,9 +117,10 @@ TEST_P(JpegLikeQtTest, ShowsWhatQtShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, JpegLikeQtTest,
-    ::testing::Values("baseline.jpg", "progressive.jpg", "corrupt-scan.jpg", "cut-short.jpg", "premature-end.jpg",
-        "sequential-odd-scan-header.jpg", "repeated-scan.jpg", "progressive-cut-short.jpg"),
-    [](const auto &info) { return TestName(info.param); });
+                         ::testing::Values("baseline.jpg", "progressive.jpg", "corrupt-scan.jpg", "cut-short.jpg",
+                                           "premature-end.jpg", "sequential-odd-scan-header.jpg", "repeated-scan.jpg",
+                                           "progressive-cut-short.jpg"),
+                         [](const auto &info) { return TestName(info.param); });
 
 // A progressive picture tall enough that its coefficients span several
 // chunks, given back as the rows come out: the same pixels as Qt's reader.

@@ -17,8 +17,14 @@ struct Pixel {
     QColor colour;
 };
 
-inline QString GoodFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/good/") + name.c_str(); }
-inline QString BadFile(const std::string &name) { return QStringLiteral(GLYPHMILL_TEST_DATA "/bad/") + name.c_str(); }
+inline QString GoodFile(const std::string &name)
+{
+    return QStringLiteral(GLYPHMILL_TEST_DATA "/good/") + name.c_str();
+}
+inline QString BadFile(const std::string &name)
+{
+    return QStringLiteral(GLYPHMILL_TEST_DATA "/bad/") + name.c_str();
+}
 
 inline std::string TestName(const std::string &file)
 {

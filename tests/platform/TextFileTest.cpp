@@ -1,5 +1,5 @@
-#include "platform/GlmError.h"
 #include "platform/TextFile.h"
+#include "platform/GlmError.h"
 #include "tests/FileBytes.h"
 
 #include <QFile>

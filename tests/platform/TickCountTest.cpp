@@ -19,12 +19,12 @@ TEST(TickCountText, IsUnsignedDecimalWithoutLeadingZeros)
         std::uint32_t ticks;
         const char *text;
     } cases[] = {
-        { 0u, "0" },
-        { 7u, "7" },
-        { 2147483647u, "2147483647" },
-        { 2147483648u, "2147483648" },
-        { 3000000000u, "3000000000" },
-        { 4294967295u, "4294967295" },
+        {0u, "0"},
+        {7u, "7"},
+        {2147483647u, "2147483647"},
+        {2147483648u, "2147483648"},
+        {3000000000u, "3000000000"},
+        {4294967295u, "4294967295"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TickCountText(c.ticks), QString::fromLatin1(c.text)) << c.ticks;
@@ -38,20 +38,20 @@ TEST(TickCount, WholeMillisecondsWrappingAtTwoToThe32)
         long nanoseconds;
         std::uint32_t ticks;
     } cases[] = {
-        { 0, 0, 0u },
-        { 0, 999999, 0u },
-        { 0, 1000000, 1u },
-        { 0, 999999999, 999u },
-        { 86400, 500000000, 86400500u },
-        { 2147483, 648000000, 2147483648u },
-        { 4294967, 295999999, 4294967295u },
-        { 4294967, 296000000, 0u },
-        { 4294967, 297500000, 1u },
-        { 8589934, 592000000, 0u },
-        { 10000000, 0, 1410065408u },   // 10^10 ms less 2 x 2^32
+        {0, 0, 0u},
+        {0, 999999, 0u},
+        {0, 1000000, 1u},
+        {0, 999999999, 999u},
+        {86400, 500000000, 86400500u},
+        {2147483, 648000000, 2147483648u},
+        {4294967, 295999999, 4294967295u},
+        {4294967, 296000000, 0u},
+        {4294967, 297500000, 1u},
+        {8589934, 592000000, 0u},
+        {10000000, 0, 1410065408u}, // 10^10 ms less 2 x 2^32
     };
     for (const auto &c : cases) {
-        const timespec clock { c.seconds, c.nanoseconds };
+        const timespec clock {c.seconds, c.nanoseconds};
         EXPECT_EQ(TickCountAt(clock), c.ticks) << c.seconds << " s " << c.nanoseconds << " ns";
     }
 }

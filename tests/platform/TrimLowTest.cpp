@@ -20,9 +20,9 @@ TEST(TrimLow, TheBoundaryIsTheBlank)
         char16_t unit;
         bool low;
     } cases[] = {
-        {u'\0', true},    {u'\x01', true},  {u'\t', true},     {u'\x1f', true},   {u' ', true},
-        {u'!', false},    {u'\x7f', false}, {u'\x85', false},  {u'\xa0', false},  {u'\u2028', false},
-        {u'\u3000', false}, {u'\ufeff', false},
+        {u'\0', true},    {u'\x01', true},    {u'\t', true},      {u'\x1f', true},
+        {u' ', true},     {u'!', false},      {u'\x7f', false},   {u'\x85', false},
+        {u'\xa0', false}, {u'\u2028', false}, {u'\u3000', false}, {u'\ufeff', false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(IsLowChar(QChar(c.unit)), c.low) << int(c.unit);

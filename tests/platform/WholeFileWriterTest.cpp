@@ -1,5 +1,5 @@
-#include "platform/GlmError.h"
 #include "platform/WholeFileWriter.h"
+#include "platform/GlmError.h"
 #include "tests/FileBytes.h"
 
 #include <QDir>

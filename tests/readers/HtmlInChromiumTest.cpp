@@ -55,9 +55,16 @@ Layout layOut(const QTemporaryDir &dir, const rImgInfo &info)
     file.close();
 
     QTemporaryDir profile;
-    QStringList arguments { "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                            "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path(),
-                            "--virtual-time-budget=5000", "--dump-dom", "file://" + path };
+    QStringList arguments {"--headless",
+                           "--disable-gpu",
+                           "--no-first-run",
+                           "--disable-background-networking",
+                           "--disable-component-update",
+                           "--disable-sync",
+                           "--user-data-dir=" + profile.path(),
+                           "--virtual-time-budget=5000",
+                           "--dump-dom",
+                           "file://" + path};
     if (geteuid() == 0)
         arguments.prepend("--no-sandbox");
     const QString dom = QString::fromUtf8(RunReader("chromium", arguments, 60000));
@@ -67,7 +74,7 @@ Layout layOut(const QTemporaryDir &dir, const rImgInfo &info)
         ADD_FAILURE() << "no measure in the page";
         return layout;
     }
-    layout = { m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble() };
+    layout = {m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble()};
     return layout;
 }
 
@@ -80,8 +87,8 @@ TEST(HtmlInChromium, PixelsAreSquareAtNormalAndStepsScaleThePitch)
         bool bold;
         std::vector<int> steps;
     } cases[] = {
-        { "Courier New", 9, false, { -7, 7 } },
-        { "DejaVu Sans Mono", 12, true, { -3, 4 } },
+        {"Courier New", 9, false, {-7, 7}},
+        {"DejaVu Sans Mono", 12, true, {-3, 4}},
     };
     for (const auto &c : cases) {
         rImgInfo info;

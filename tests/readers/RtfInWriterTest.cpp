@@ -50,19 +50,23 @@ struct PdfResult {
 // Writer converts every file in one run, with a profile of its own.
 std::vector<PdfResult> openInWriter(const QTemporaryDir &dir, const QStringList &files)
 {
-    QStringList arguments { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
-                            "--convert-to", "pdf", "--outdir", dir.path() };
+    QStringList arguments {"-env:UserInstallation=file://" + dir.filePath("profile"),
+                           "--headless",
+                           "--convert-to",
+                           "pdf",
+                           "--outdir",
+                           dir.path()};
     RunReader("soffice", arguments + files, 180000);
     std::vector<PdfResult> results;
     for (const QString &file : files) {
         const QString pdf = dir.filePath(QFileInfo(file).completeBaseName() + ".pdf");
         PdfResult result;
-        const QString text = QString::fromUtf8(RunReader("pdftotext", { "-layout", pdf, "-" }));
+        const QString text = QString::fromUtf8(RunReader("pdftotext", {"-layout", pdf, "-"}));
         for (const QString &line : text.split(QRegularExpression("[\n\f]"))) {
             if (!line.trimmed().isEmpty())
                 result.lines.append(line.trimmed());
         }
-        const QString info = QString::fromUtf8(RunReader("pdfinfo", { pdf }));
+        const QString info = QString::fromUtf8(RunReader("pdfinfo", {pdf}));
         result.pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
         result.pageWidth = QRegularExpression("Page size:\\s+([0-9.]+) x").match(info).captured(1).toDouble();
         results.push_back(result);
@@ -72,14 +76,14 @@ std::vector<PdfResult> openInWriter(const QTemporaryDir &dir, const QStringList 
 
 const WriterCase kFitting[] = {
     // The sample picture's width at 9 points, the size Letter breaks into four.
-    { "sample9", 160, 6, "Courier New", 9, false, false, "0123456789" },
-    { "bold14", 150, 4, "DejaVu Sans Mono", 14, true, true, "Glyph mill#" },
-    { "mono12", 120, 8, "Liberation Mono", 12, false, false, "abcdefghijklm" },
+    {"sample9", 160, 6, "Courier New", 9, false, false, "0123456789"},
+    {"bold14", 150, 4, "DejaVu Sans Mono", 14, true, true, "Glyph mill#"},
+    {"mono12", 120, 8, "Liberation Mono", 12, false, false, "abcdefghijklm"},
 };
 
 // Wider than any page Writer lays out at this size: the page is the widest
 // one, and the rows wrap with nothing lost.
-const WriterCase kTooWide = { "wide", 400, 3, "Liberation Mono", 9, false, false, "0123456789" };
+const WriterCase kTooWide = {"wide", 400, 3, "Liberation Mono", 9, false, false, "0123456789"};
 
 TEST(RtfInWriter, EachRowStaysOnOneLineOnOnePage)
 {

@@ -1,5 +1,5 @@
-#include "platform/TextLines.h"
 #include "textart/OutputText.h"
+#include "platform/TextLines.h"
 
 #include <gtest/gtest.h>
 

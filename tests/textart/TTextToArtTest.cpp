@@ -33,7 +33,10 @@ QStringList Render(const rTextInfo &info)
     return art.OutPut();
 }
 
-QString Joined(const QStringList &rows) { return '\n' + rows.join('\n') + '\n'; }
+QString Joined(const QStringList &rows)
+{
+    return '\n' + rows.join('\n') + '\n';
+}
 
 class TextToArt : public ::testing::Test {
 protected:
@@ -50,26 +53,42 @@ TEST_F(TextToArt, EveryEffectOnAShortWord)
         QStringList rows;
     };
     const Case cases[] = {
-        {"Striking", EffectStriking, false,
+        {"Striking",
+         EffectStriking,
+         false,
          {"@    @ @", "@    @  ", "@    @ @", "@@@@@@ @", "@    @ @", "@    @ @", "@    @ @", "@    @ @"}},
-        {"Common", EffectCommon, false,
+        {"Common",
+         EffectCommon,
+         false,
          {"@IIII@I@", "@IIII@II", "@IIII@I@", "@@@@@@I@", "@IIII@I@", "@IIII@I@", "@IIII@I@", "@IIII@I@"}},
-        {"Follow", EffectFollow, false,
+        {"Follow",
+         EffectFollow,
+         false,
          {"H    H i", "H    H  ", "H    H i", "HHHHHH i", "H    H i", "H    H i", "H    H i", "H    H i"}},
-        {"Up-Down", EffectUpDown, false,
+        {"Up-Down",
+         EffectUpDown,
+         false,
          {"@    @ @", "@    @  ", "@    @ @", "@@@@@@ @", "I    I I", "I    I I", "I    I I", "I    I I"}},
-        {"Left-Right", EffectLeftRight, false,
+        {"Left-Right",
+         EffectLeftRight,
+         false,
          {"@    I I", "@    I  ", "@    I I", "@@@@II I", "@    I I", "@    I I", "@    I I", "@    I I"}},
-        {"Striking, constrained", EffectStriking, true,
-         {"@@        @@  @@", "@@        @@    ", "@@        @@  @@", "@@@@@@@@@@@@  @@",
-          "@@        @@  @@", "@@        @@  @@", "@@        @@  @@", "@@        @@  @@"}},
-        {"Up-Down, constrained", EffectUpDown, true,
-         {"@@        @@  @@", "@@        @@    ", "@@        @@  @@", "@@@@@@@@@@@@  @@",
-          "II        II  II", "II        II  II", "II        II  II", "II        II  II"}},
+        {"Striking, constrained",
+         EffectStriking,
+         true,
+         {"@@        @@  @@", "@@        @@    ", "@@        @@  @@", "@@@@@@@@@@@@  @@", "@@        @@  @@",
+          "@@        @@  @@", "@@        @@  @@", "@@        @@  @@"}},
+        {"Up-Down, constrained",
+         EffectUpDown,
+         true,
+         {"@@        @@  @@", "@@        @@    ", "@@        @@  @@", "@@@@@@@@@@@@  @@", "II        II  II",
+          "II        II  II", "II        II  II", "II        II  II"}},
         // The doubled rows are 16 long, so the split falls after 8.
-        {"Left-Right, constrained", EffectLeftRight, true,
-         {"@@        II  II", "@@        II    ", "@@        II  II", "@@@@@@@@IIII  II",
-          "@@        II  II", "@@        II  II", "@@        II  II", "@@        II  II"}},
+        {"Left-Right, constrained",
+         EffectLeftRight,
+         true,
+         {"@@        II  II", "@@        II    ", "@@        II  II", "@@@@@@@@IIII  II", "@@        II  II",
+          "@@        II  II", "@@        II  II", "@@        II  II"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Joined(Render(Info("Hi", c.effect, c.constrain))), Joined(c.rows)) << c.name;
@@ -275,9 +294,9 @@ TEST_F(TextToArt, FollowEqualsTheLayerRuleWhereGlyphsOverlap)
     };
     const Case cases[] = {
         // Each of the first four has a pixel that both of its letters ink.
-        {"fj", 8, true, false},     {"fy", 8, false, true},     {"kx", 8, false, true},
-        {"rj", 8, true, true},      {"WAVE", 8, false, false},  {"VAVA", 14, true, false},
-        {"T//__y", 9, true, true},  {"fifl", 12, false, false}, {"a b a", 8, false, true},
+        {"fj", 8, true, false},    {"fy", 8, false, true},     {"kx", 8, false, true},
+        {"rj", 8, true, true},     {"WAVE", 8, false, false},  {"VAVA", 14, true, false},
+        {"T//__y", 9, true, true}, {"fifl", 12, false, false}, {"a b a", 8, false, true},
     };
     for (const Case &c : cases) {
         rTextInfo info = Info(c.word, EffectFollow, false, c.points);
@@ -297,12 +316,8 @@ TEST_F(TextToArt, MappersByPixelValue)
         QString striking, common, follow;
     };
     const Case cases[] = {
-        {255, " ", "I", " "},
-        {0, "@", "@", "x"},
-        {1, "@", "@", QString::fromUtf8("\xF0\x9F\x98\x80")},
-        {2, "@", "@", "y"},
-        {3, "@", "@", ""},
-        {254, "@", "@", ""},
+        {255, " ", "I", " "}, {0, "@", "@", "x"}, {1, "@", "@", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {2, "@", "@", "y"},   {3, "@", "@", ""},  {254, "@", "@", ""},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(art.StrikingChar(c.value), c.striking) << c.value;

@@ -15,8 +15,13 @@ TEST(TextArtOptionsBlank, OnlyCodesUpTo32CountAsBlank)
         bool blank;
     };
     const Case cases[] = {
-        {"", true},          {" ", true},  {"\t\r\n", true}, {QString(QChar(1)), true},
-        {"@", false},        {" @ ", false}, {"!", false},
+        {"", true},
+        {" ", true},
+        {"\t\r\n", true},
+        {QString(QChar(1)), true},
+        {"@", false},
+        {" @ ", false},
+        {"!", false},
         // A no-break space is no blank to the trim of codes 0 to 32.
         {QString(QChar(0xA0)), false},
     };
@@ -60,7 +65,7 @@ TEST(TextArtOptionsRows, LoadsEveryRowOfAHandWrittenFile)
     expected.Bold = true;
     expected.EffectIndex = 4;
     expected.Constrain = false;
-    expected.Source = QString();   // present and empty: not the default word
+    expected.Source = QString(); // present and empty: not the default word
     expected.ForeGround = QStringLiteral("#");
     expected.BackGround = QStringLiteral(".");
     expected.Joint = true;
@@ -102,8 +107,7 @@ TEST(TextArtOptionsRows, SavesTheLoadedRowsInRowOrder)
     IniFile saved(file.path("saved.ini"));
     options.Save(saved);
     EXPECT_EQ(file.lines("saved.ini"),
-              (QStringList {"[TextArt]", "FontName=2", "FontSize=-1", "Italic=0", "Bold=0", "Effect=0",
-                            "Constrain=1", "Source=Hi there", "ForeGround=@", "BackGround=I", "Joint=0",
-                            "Hori=1", "Verti=1"}));
+              (QStringList {"[TextArt]", "FontName=2", "FontSize=-1", "Italic=0", "Bold=0", "Effect=0", "Constrain=1",
+                            "Source=Hi there", "ForeGround=@", "BackGround=I", "Joint=0", "Hori=1", "Verti=1"}));
 }
 } // namespace

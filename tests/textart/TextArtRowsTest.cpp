@@ -78,7 +78,7 @@ TEST(TextArtRowsUpDown, ChangesTheLowerHalfWithTheOddRowBelow)
 {
     struct Case {
         int count;
-        int firstChanged;    // 0-based
+        int firstChanged; // 0-based
     };
     for (const Case c : {Case {1, 0}, Case {4, 2}, Case {5, 2}}) {
         QStringList rows(c.count, "@ @");

@@ -62,8 +62,7 @@ void TextArtPage::SetUpControls()
     // One exclusive group whose exclusivity SetChecked lifts to clear a button.
     // "Add to existing" stands in the place of the direction group's caption:
     // the group's frame leaves a gap for it, so it stands on the page itself.
-    ui->GroupBox1->setMask(QRegion(ui->GroupBox1->rect())
-                           - ui->CBJoint->geometry().translated(-ui->GroupBox1->pos()));
+    ui->GroupBox1->setMask(QRegion(ui->GroupBox1->rect()) - ui->CBJoint->geometry().translated(-ui->GroupBox1->pos()));
     mDirection = new QButtonGroup(this);
     mDirection->addButton(ui->RBH);
     mDirection->addButton(ui->RBV);
@@ -93,9 +92,8 @@ void TextArtPage::ConnectControls()
     connect(ui->PMITCopy, &QAction::triggered, this, &TextArtPage::PMITCopyClick);
     connect(ui->PMITClear, &QAction::triggered, this, &TextArtPage::BtnClearClick);
     connect(ui->PMITSaveAs, &QAction::triggered, this, &TextArtPage::SaveTextArt);
-    connect(ui->MemoOutput, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        PMText->popup(ui->MemoOutput->viewport()->mapToGlobal(pos));
-    });
+    connect(ui->MemoOutput, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PMText->popup(ui->MemoOutput->viewport()->mapToGlobal(pos)); });
 }
 
 void TextArtPage::FillFontList()
@@ -112,7 +110,10 @@ void TextArtPage::LoadSettings(IniFile &ini)
     SetOptions(options);
 }
 
-void TextArtPage::SaveSettings(IniFile &ini) { Options().Save(ini); }
+void TextArtPage::SaveSettings(IniFile &ini)
+{
+    Options().Save(ini);
+}
 
 TextArtOptions TextArtPage::Options() const
 {
@@ -168,7 +169,10 @@ void TextArtPage::SetChecked(QRadioButton *button, bool checked)
     mDirection->setExclusive(true);
 }
 
-int TextArtPage::GetOutputWidth() const { return ::GetOutputWidth(OutputLines()); }
+int TextArtPage::GetOutputWidth() const
+{
+    return ::GetOutputWidth(OutputLines());
+}
 
 void TextArtPage::CreateTextArt()
 {
@@ -238,7 +242,10 @@ QString TextArtPage::OutputText() const
     return WithPlainLineBreaks(ui->MemoOutput->document()->toRawText());
 }
 
-QStringList TextArtPage::OutputLines() const { return LinesOfText(OutputText()); }
+QStringList TextArtPage::OutputLines() const
+{
+    return LinesOfText(OutputText());
+}
 
 void TextArtPage::SetOutputLines(const QStringList &lines)
 {
@@ -273,12 +280,21 @@ void TextArtPage::BtnClearClick()
     ui->EditSource->clear();
 }
 
-void TextArtPage::PMITSelectAllClick() { ui->MemoOutput->selectAll(); }
+void TextArtPage::PMITSelectAllClick()
+{
+    ui->MemoOutput->selectAll();
+}
 
-void TextArtPage::PMITCopyClick() { ui->MemoOutput->copy(); }
+void TextArtPage::PMITCopyClick()
+{
+    ui->MemoOutput->copy();
+}
 
 // The selection stays as it is.
-void TextArtPage::BtnTextCopyClick() { QGuiApplication::clipboard()->setText(OutputText()); }
+void TextArtPage::BtnTextCopyClick()
+{
+    QGuiApplication::clipboard()->setText(OutputText());
+}
 
 void TextArtPage::SaveTextArt()
 {

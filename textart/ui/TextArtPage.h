@@ -13,7 +13,9 @@ class QMenu;
 class QRadioButton;
 class TypingLimit;
 struct rTextInfo;
-namespace Ui { class TextArtPage; }
+namespace Ui {
+class TextArtPage;
+}
 
 // The "Text Art" page of the main window: a word rendered in large letters
 // made of characters, replacing the output or joined below or beside it.
@@ -23,8 +25,8 @@ public:
     explicit TextArtPage(QWidget *parent = nullptr);
     ~TextArtPage() override;
 
-    void FillFontList();                  // CbBFontName from all installed fonts
-    void LoadSettings(IniFile &ini);      // section TextArt, in row order
+    void FillFontList();             // CbBFontName from all installed fonts
+    void LoadSettings(IniFile &ini); // section TextArt, in row order
     void SaveSettings(IniFile &ini);
 
     // What the controls hold. Setting them runs, in row order, what the
@@ -36,7 +38,7 @@ public:
 
 public slots:
     void CreateTextArt();
-    void BtnCreateClick();                // also run by the Image Convertor page's I and B
+    void BtnCreateClick(); // also run by the Image Convertor page's I and B
 
 private slots:
     void CbBFontNameSelect();
@@ -61,8 +63,8 @@ private:
 
     std::unique_ptr<Ui::TextArtPage> ui;
     QMenu *PMText = nullptr;
-    QButtonGroup *mDirection = nullptr;   // RBH and RBV
+    QButtonGroup *mDirection = nullptr; // RBH and RBV
     TypingLimit *mForeLimit = nullptr;
     TypingLimit *mBackLimit = nullptr;
-    QStringList mHiddenMemo;              // the rows of the last rendering
+    QStringList mHiddenMemo; // the rows of the last rendering
 };

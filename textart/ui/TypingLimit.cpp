@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
-TypingLimit::TypingLimit(QLineEdit *edit, int limit) : QValidator(edit), mEdit(edit), mLimit(limit), mAccepted(edit->text())
+TypingLimit::TypingLimit(QLineEdit *edit, int limit)
+    : QValidator(edit), mEdit(edit), mLimit(limit), mAccepted(edit->text())
 {
     mEdit->setValidator(this);
     connect(mEdit, &QLineEdit::textChanged, this, [this](const QString &text) { mAccepted = text; });

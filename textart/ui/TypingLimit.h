@@ -19,5 +19,5 @@ public:
 private:
     QLineEdit *mEdit;
     int mLimit;
-    QString mAccepted;    // the text before the edit being checked
+    QString mAccepted; // the text before the edit being checked
 };

@@ -8,19 +8,13 @@ namespace ArtKit {
 namespace {
 // The "G" of the logo on a 7 x 7 grid; 'a' cells are amber.
 const char *const LogoCells[7] = {
-    ".#####.",
-    "##...##",
-    "##.....",
-    "##.#aaa",
-    "##...##",
-    "##...##",
-    ".#####.",
+    ".#####.", "##...##", "##.....", "##.#aaa", "##...##", "##...##", ".#####.",
 };
 
 void drawTile(QPainter &p, const QRectF &box)
 {
     const double radius = box.width() * 0.22;
-    for (int i = 4; i >= 1; --i) {   // a soft shadow under the tile
+    for (int i = 4; i >= 1; --i) { // a soft shadow under the tile
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 18));
         p.drawRoundedRect(box.translated(0, box.height() * 0.035).adjusted(-i * 0.6, -i * 0.3, i * 0.6, i * 0.9),
@@ -50,8 +44,8 @@ void drawCells(QPainter &p, const QRectF &box)
             const char c = LogoCells[row][col];
             if (c == '.')
                 continue;
-            const QRectF square(grid.left() + col * cell + gap / 2, grid.top() + row * cell + gap / 2,
-                                cell - gap, cell - gap);
+            const QRectF square(grid.left() + col * cell + gap / 2, grid.top() + row * cell + gap / 2, cell - gap,
+                                cell - gap);
             const int shade = 255 - (row + col) * 4;
             p.setBrush(c == 'a' ? Amber : QColor(shade, shade, 255));
             p.drawRoundedRect(square, cell * 0.22, cell * 0.22);

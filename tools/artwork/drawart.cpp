@@ -3,8 +3,8 @@
 #include "CursorWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -45,8 +45,7 @@ void smooth(QPainter &p)
 
 // --- the banner's drawn buttons ---------------------------------------------
 
-void drawBannerButton(QPainter &p, const QRectF &box, const QString &sign, const QColor &disc,
-                      const QString &label)
+void drawBannerButton(QPainter &p, const QRectF &box, const QString &sign, const QColor &disc, const QString &label)
 {
     p.save();
     p.setPen(QPen(QColor(255, 255, 255, 60), 1));
@@ -138,8 +137,7 @@ void drawPencilIcon(QPainter &p, const QRectF &r)
     p.restore();
 }
 
-void drawNavButton(QPainter &p, const QRectF &box, const QString &label,
-                   void (*icon)(QPainter &, const QRectF &))
+void drawNavButton(QPainter &p, const QRectF &box, const QString &label, void (*icon)(QPainter &, const QRectF &))
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -160,8 +158,8 @@ void drawNavButton(QPainter &p, const QRectF &box, const QString &label,
 
     p.setPen(Ink);
     p.setFont(PixelFont(QStringLiteral("Liberation Sans"), 12, true));
-    p.drawText(QRectF(box.left() + 41, box.top(), box.width() - 43, box.height()),
-               Qt::AlignVCenter | Qt::AlignLeft, label);
+    p.drawText(QRectF(box.left() + 41, box.top(), box.width() - 43, box.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               label);
     p.restore();
 }
 

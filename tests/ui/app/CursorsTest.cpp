@@ -69,7 +69,7 @@ private slots:
         auto *canvas = new QWidget;
         Cursors::Apply(canvas, 1);
         delete canvas;
-        QVERIFY(Cursors::RegisterFromFile(1, Pen));   // must not touch the freed widget
+        QVERIFY(Cursors::RegisterFromFile(1, Pen)); // must not touch the freed widget
         QVERIFY(Cursors::Find(1).has_value());
     }
 };

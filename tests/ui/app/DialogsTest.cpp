@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(about.findChild<QLabel *>("Label2")->text(), QString("www.glyphmill.example"));
             QVERIFY(about.findChild<QPushButton *>("Button1")->isDefault());
         });
-        QVERIFY(window.findChildren<TfrmAbout *>().isEmpty());   // freed once closed
+        QVERIFY(window.findChildren<TfrmAbout *>().isEmpty()); // freed once closed
         SetAppPathForTesting({});
     }
 
@@ -168,7 +168,7 @@ private slots:
 
     void okEnterAndEscCloseTheAboutBox_data()
     {
-        QTest::addColumn<int>("key");   // 0: OK clicked
+        QTest::addColumn<int>("key"); // 0: OK clicked
         QTest::newRow("OK clicked") << 0;
         QTest::newRow("Enter") << int(Qt::Key_Return);
         QTest::newRow("Esc") << int(Qt::Key_Escape);

@@ -97,8 +97,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no extension") << "art" << "art.txt";
-        QTest::newRow("an extension of its own") << "art.text" << "art.text";
+        QTest::newRow("no extension") << "art"
+                                      << "art.txt";
+        QTest::newRow("an extension of its own") << "art.text"
+                                                 << "art.text";
     }
 
     void nameWithoutExtensionGetsTheDefaultOne()

@@ -15,7 +15,7 @@
 namespace {
 constexpr int kCellW = 9;
 constexpr int kCellH = 17;
-constexpr int kColumns = 60;   // the canvas of a first start
+constexpr int kColumns = 60; // the canvas of a first start
 constexpr int kRows = 20;
 
 // Where a cursor's picture touches the paper: both the pencil and the
@@ -31,7 +31,10 @@ QPoint TipPixel(const QCursor &cursor)
     return QPoint(-1, -1);
 }
 
-QPoint CellMiddle(QPoint cell) { return QPoint(cell.x() * kCellW + 4, cell.y() * kCellH + 8); }
+QPoint CellMiddle(QPoint cell)
+{
+    return QPoint(cell.x() * kCellW + 4, cell.y() * kCellH + 8);
+}
 
 bool OnCanvas(QPoint cell)
 {
@@ -118,7 +121,7 @@ private slots:
         QFETCH(QPoint, cell);
         PressWithTip(CellMiddle(cell));
         QStringList expected(kRows, QString(kColumns, ' '));
-        expected[cell.y()][cell.x()] = '"';   // the first start's pen
+        expected[cell.y()][cell.x()] = '"'; // the first start's pen
         QCOMPARE(Lines(), expected);
     }
 

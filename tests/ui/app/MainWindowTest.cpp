@@ -11,14 +11,14 @@
 #include "tests/FolderEvents.h"
 #include "tests/FullDisk.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,10 +28,10 @@
 #include <unistd.h>
 
 namespace {
-const QStringList AllSteps = {"ImgBtn4", "IniFile", "TextArtFontList", "ImageFontList",
-                              "CreatePenButtons", "LoadSettings", "SizeCanvas", "DrawCanvasGrid",
-                              "FillFreeDrawText", "CreateTextArt", "PenCursor", "EraserCursor",
-                              "CreateOutputFolder", "ShowStartPicture"};
+const QStringList AllSteps = {
+    "ImgBtn4",      "IniFile",      "TextArtFontList",    "ImageFontList",    "CreatePenButtons",
+    "LoadSettings", "SizeCanvas",   "DrawCanvasGrid",     "FillFreeDrawText", "CreateTextArt",
+    "PenCursor",    "EraserCursor", "CreateOutputFolder", "ShowStartPicture"};
 
 // Throws from its event handler, as a handler whose work fails does.
 class FailingHandler : public QObject {
@@ -161,15 +161,30 @@ private slots:
         const QString imageFont = rows.takeAt(15);
         QVERIFY(imageFont.startsWith("ConvertImage/FontName="));
         QCOMPARE(GetFixedPitchFonts().value(imageFont.section('=', 1).toInt()), QString("Liberation Mono"));
-        const QStringList others = {
-            "TextArt/FontSize=0", "TextArt/Italic=0", "TextArt/Bold=0", "TextArt/Effect=0",
-            "TextArt/Constrain=1", "TextArt/Source=LOVE", "TextArt/ForeGround=@", "TextArt/BackGround=I",
-            "TextArt/Joint=0", "TextArt/Hori=0", "TextArt/Verti=1",
-            "FreeDraw/Width=60", "FreeDraw/Height=20", "FreeDraw/Pen=1",
-            "ConvertImage/OutputFmt=Html", "ConvertImage/FontSize=8", "ConvertImage/Italic=0",
-            "ConvertImage/Bold=0", "ConvertImage/LineHeight=7", "ConvertImage/BGColor=clWhite",
-            "ConvertImage/CharMode=0", "ConvertImage/CustomChar=Glyphmill", "ConvertImage/Align=0",
-            "ConvertImage/PageTitle="};
+        const QStringList others = {"TextArt/FontSize=0",
+                                    "TextArt/Italic=0",
+                                    "TextArt/Bold=0",
+                                    "TextArt/Effect=0",
+                                    "TextArt/Constrain=1",
+                                    "TextArt/Source=LOVE",
+                                    "TextArt/ForeGround=@",
+                                    "TextArt/BackGround=I",
+                                    "TextArt/Joint=0",
+                                    "TextArt/Hori=0",
+                                    "TextArt/Verti=1",
+                                    "FreeDraw/Width=60",
+                                    "FreeDraw/Height=20",
+                                    "FreeDraw/Pen=1",
+                                    "ConvertImage/OutputFmt=Html",
+                                    "ConvertImage/FontSize=8",
+                                    "ConvertImage/Italic=0",
+                                    "ConvertImage/Bold=0",
+                                    "ConvertImage/LineHeight=7",
+                                    "ConvertImage/BGColor=clWhite",
+                                    "ConvertImage/CharMode=0",
+                                    "ConvertImage/CustomChar=Glyphmill",
+                                    "ConvertImage/Align=0",
+                                    "ConvertImage/PageTitle="};
         QCOMPARE(rows, others);
     }
 
@@ -179,15 +194,32 @@ private slots:
     {
         // A scalable font, so that its size list holds the stored size index.
         const QString textArtFont = QString::number(GetAllFonts().indexOf("Liberation Sans"));
-        const QStringList stored = {
-            "TextArt/FontName=" + textArtFont, "TextArt/FontSize=3", "TextArt/Italic=1", "TextArt/Bold=1",
-            "TextArt/Effect=2", "TextArt/Constrain=0", "TextArt/Source=Hi there", "TextArt/ForeGround=#",
-            "TextArt/BackGround=.", "TextArt/Joint=1", "TextArt/Hori=1", "TextArt/Verti=0",
-            "FreeDraw/Width=40", "FreeDraw/Height=12", "FreeDraw/Pen=5",
-            "ConvertImage/OutputFmt=Rtf", "ConvertImage/FontName=1", "ConvertImage/FontSize=3",
-            "ConvertImage/Italic=1", "ConvertImage/Bold=1", "ConvertImage/LineHeight=2",
-            "ConvertImage/BGColor=clNavy", "ConvertImage/CharMode=1", "ConvertImage/CustomChar=abc",
-            "ConvertImage/Align=1", "ConvertImage/PageTitle=My page"};
+        const QStringList stored = {"TextArt/FontName=" + textArtFont,
+                                    "TextArt/FontSize=3",
+                                    "TextArt/Italic=1",
+                                    "TextArt/Bold=1",
+                                    "TextArt/Effect=2",
+                                    "TextArt/Constrain=0",
+                                    "TextArt/Source=Hi there",
+                                    "TextArt/ForeGround=#",
+                                    "TextArt/BackGround=.",
+                                    "TextArt/Joint=1",
+                                    "TextArt/Hori=1",
+                                    "TextArt/Verti=0",
+                                    "FreeDraw/Width=40",
+                                    "FreeDraw/Height=12",
+                                    "FreeDraw/Pen=5",
+                                    "ConvertImage/OutputFmt=Rtf",
+                                    "ConvertImage/FontName=1",
+                                    "ConvertImage/FontSize=3",
+                                    "ConvertImage/Italic=1",
+                                    "ConvertImage/Bold=1",
+                                    "ConvertImage/LineHeight=2",
+                                    "ConvertImage/BGColor=clNavy",
+                                    "ConvertImage/CharMode=1",
+                                    "ConvertImage/CustomChar=abc",
+                                    "ConvertImage/Align=1",
+                                    "ConvertImage/PageTitle=My page"};
         QFile ini(file("ASCII.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         QString section;
@@ -208,7 +240,7 @@ private slots:
 
     void failedStepIsShownAndSkipsTheLaterSteps()
     {
-        QFile blocker(file("Output"));   // a file where the folder must be
+        QFile blocker(file("Output")); // a file where the folder must be
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
@@ -373,7 +405,7 @@ private slots:
     {
         auto window = openWindow();
         auto *output = control<QPlainTextEdit>(window.get(), "MemoOutput");
-        QVERIFY(!output->toPlainText().isEmpty());   // the start-up rendering
+        QVERIFY(!output->toPlainText().isEmpty()); // the start-up rendering
         output->clear();
         QTest::mouseClick(control<QAbstractButton>(window.get(), "SBImgItalic"), Qt::LeftButton);
         QVERIFY(!output->toPlainText().isEmpty());
@@ -408,14 +440,22 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Unable to write to /x/ASCII.ini" << "Unable to write to /x/ASCII.ini.";
-        QTest::newRow("quote") << "'clRedd' is not a valid integer value" << "'clRedd' is not a valid integer value.";
-        QTest::newRow("digit") << "Width 5" << "Width 5.";
-        QTest::newRow("slash") << "Cannot create /x/" << "Cannot create /x/.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("exclamation") << "Please fill foreground!" << "Please fill foreground!";
-        QTest::newRow("closing quote") << "Cannot read 'a.bmp'" << "Cannot read 'a.bmp'";
-        QTest::newRow("hyphen") << "Size -" << "Size -";
+        QTest::newRow("letter") << "Unable to write to /x/ASCII.ini"
+                                << "Unable to write to /x/ASCII.ini.";
+        QTest::newRow("quote") << "'clRedd' is not a valid integer value"
+                               << "'clRedd' is not a valid integer value.";
+        QTest::newRow("digit") << "Width 5"
+                               << "Width 5.";
+        QTest::newRow("slash") << "Cannot create /x/"
+                               << "Cannot create /x/.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation") << "Please fill foreground!"
+                                     << "Please fill foreground!";
+        QTest::newRow("closing quote") << "Cannot read 'a.bmp'"
+                                       << "Cannot read 'a.bmp'";
+        QTest::newRow("hyphen") << "Size -"
+                                << "Size -";
     }
 
     void errorBoxAddsTheFullStopByTheLastCharacter()

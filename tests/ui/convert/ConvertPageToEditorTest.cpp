@@ -9,14 +9,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QSignalSpy>
-#include <QToolButton>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <unistd.h>
 
@@ -46,10 +46,7 @@ private:
         mHost->show();
     }
 
-    void startConversion()
-    {
-        QTest::mouseClick(mPage->findChild<QPushButton *>("BtnStartConvert"), Qt::LeftButton);
-    }
+    void startConversion() { QTest::mouseClick(mPage->findChild<QPushButton *>("BtnStartConvert"), Qt::LeftButton); }
 
     // Closes the editor once it shows; tells whether it did and the text
     // its Text page held.
@@ -178,7 +175,7 @@ private slots:
 
     void firstRenderingErrorIsReportedAndNoEditorShows()
     {
-        startPage("Html");   // no Template.html in the program folder
+        startPage("Html"); // no Template.html in the program folder
         bool shown = false;
         closeEditorWhenShown(&shown);
         startConversion();

@@ -16,9 +16,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -26,10 +26,9 @@
 #include <QtTest>
 
 namespace {
-const QStringList kOptions = {
-    "Label6", "CBImgFontName", "Label11", "CBImgFontSize", "SBImgItalic", "SBImgBold",
-    "Label3", "CBLineHeight", "Label7", "PanelColorBox", "Label8", "CBImgCharMode",
-    "Label9", "EditCustomChar", "Label5", "CBImgAlign", "Label4", "EditPageTitle"};
+const QStringList kOptions = {"Label6", "CBImgFontName",  "Label11", "CBImgFontSize", "SBImgItalic", "SBImgBold",
+                              "Label3", "CBLineHeight",   "Label7",  "PanelColorBox", "Label8",      "CBImgCharMode",
+                              "Label9", "EditCustomChar", "Label5",  "CBImgAlign",    "Label4",      "EditPageTitle"};
 
 struct Conversion {
     int runs = 0;
@@ -99,10 +98,7 @@ private:
 
     void setPicture(const QString &path) { child<QLineEdit>("EditImagePath")->setText(path); }
 
-    void clickFormat(const QString &button)
-    {
-        QTest::mouseClick(child<QRadioButton>(button), Qt::LeftButton);
-    }
+    void clickFormat(const QString &button) { QTest::mouseClick(child<QRadioButton>(button), Qt::LeftButton); }
 
     // The user's choice in a drop-down list, made with the keyboard.
     void pick(const QString &list, int index)
@@ -115,10 +111,7 @@ private:
         QCOMPARE(box->currentIndex(), index);
     }
 
-    void startConversion()
-    {
-        QTest::mouseClick(child<QPushButton>("BtnStartConvert"), Qt::LeftButton);
-    }
+    void startConversion() { QTest::mouseClick(child<QPushButton>("BtnStartConvert"), Qt::LeftButton); }
 
     // Answers the resize prompt once it is shown modally and has the focus.
     void answerPrompt(std::function<void(TfrmResize &)> answer, bool *shown)
@@ -209,11 +202,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("disabled");
         QTest::newRow("HTML") << "RBImgHtml" << QStringList {};
-        QTest::newRow("Image") << "RBImgBmp"
-                               << QStringList {"Label5", "CBImgAlign", "Label4", "EditPageTitle"};
-        QTest::newRow("RTF") << "RBImgRtf"
-                             << QStringList {"Label3", "CBLineHeight", "Label7", "PanelColorBox",
-                                             "Label5", "CBImgAlign", "Label4", "EditPageTitle"};
+        QTest::newRow("Image") << "RBImgBmp" << QStringList {"Label5", "CBImgAlign", "Label4", "EditPageTitle"};
+        QTest::newRow("RTF") << "RBImgRtf" << QStringList {"Label3", "CBLineHeight", "Label7", "PanelColorBox",
+                                                           "Label5", "CBImgAlign",   "Label4", "EditPageTitle"};
         QTest::newRow("ASCII") << "RBImgAscii" << kOptions;
     }
 
@@ -263,7 +254,7 @@ private slots:
         if (fonts->count() < 2)
             QSKIP("needs two fixed-pitch fonts");
         fonts->setCurrentIndex(1);
-        clickFormat("RBImgHtml");   // already checked: no switch
+        clickFormat("RBImgHtml"); // already checked: no switch
         QCOMPARE(fonts->currentIndex(), 1);
         clickFormat("RBImgRtf");
         QCOMPARE(fonts->currentIndex(), 0);
@@ -313,14 +304,25 @@ private slots:
         QTest::addColumn<QString>("customText");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no path") << "" << "RBImgHtml" << 0 << "x" << "Please select an image!" << "BtnBrowseImg";
-        QTest::newRow("blank path") << " \t " << "RBImgAscii" << 0 << "x" << "Please select an image!"
+        QTest::newRow("no path") << ""
+                                 << "RBImgHtml" << 0 << "x"
+                                 << "Please select an image!"
+                                 << "BtnBrowseImg";
+        QTest::newRow("blank path") << " \t "
+                                    << "RBImgAscii" << 0 << "x"
+                                    << "Please select an image!"
                                     << "BtnBrowseImg";
-        QTest::newRow("HTML empty text") << "pic" << "RBImgHtml" << 0 << "" << "Please fill custom char!"
+        QTest::newRow("HTML empty text") << "pic"
+                                         << "RBImgHtml" << 0 << ""
+                                         << "Please fill custom char!"
                                          << "EditCustomChar";
-        QTest::newRow("RTF blank text") << "pic" << "RBImgRtf" << 0 << "   " << "Please fill custom char!"
+        QTest::newRow("RTF blank text") << "pic"
+                                        << "RBImgRtf" << 0 << "   "
+                                        << "Please fill custom char!"
                                         << "EditCustomChar";
-        QTest::newRow("Image empty text") << "pic" << "RBImgBmp" << 0 << "" << "Please fill custom char!"
+        QTest::newRow("Image empty text") << "pic"
+                                          << "RBImgBmp" << 0 << ""
+                                          << "Please fill custom char!"
                                           << "EditCustomChar";
     }
 
@@ -511,11 +513,13 @@ private slots:
         startPage();
         setPicture(writePicture("picture.bmp", width, height));
         bool prompted = false;
-        answerPrompt([answer](TfrmResize &p) {
-            p.EditImageWidth()->setText(answer);
-            p.EditImageHeight()->setText(answer);
-            QTest::mouseClick(p.findChild<QPushButton *>("BtnStart"), Qt::LeftButton);
-        }, &prompted);
+        answerPrompt(
+            [answer](TfrmResize &p) {
+                p.EditImageWidth()->setText(answer);
+                p.EditImageHeight()->setText(answer);
+                QTest::mouseClick(p.findChild<QPushButton *>("BtnStart"), Qt::LeftButton);
+            },
+            &prompted);
         startConversion();
         QVERIFY(prompted);
         QCOMPARE(mConversion.runs, 1);
@@ -529,12 +533,14 @@ private slots:
         startPage();
         setPicture(writePicture("picture.bmp", 640, 480));
         bool prompted = false;
-        answerPrompt([](TfrmResize &p) {
-            QCOMPARE(QApplication::focusWidget(), p.EditImageWidth());
-            QCOMPARE(p.EditImageWidth()->selectedText(), QStringLiteral("640"));
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("320"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        }, &prompted);
+        answerPrompt(
+            [](TfrmResize &p) {
+                QCOMPARE(QApplication::focusWidget(), p.EditImageWidth());
+                QCOMPARE(p.EditImageWidth()->selectedText(), QStringLiteral("640"));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("320"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            },
+            &prompted);
         startConversion();
         QVERIFY(prompted);
         QCOMPARE(mConversion.runs, 1);
@@ -548,10 +554,12 @@ private slots:
         startPage();
         setPicture(writePicture("picture.bmp", 640, 480));
         bool prompted = false;
-        answerPrompt([](TfrmResize &p) {
-            p.EditImageWidth()->setText(QStringLiteral("32O"));
-            QTest::mouseClick(p.findChild<QPushButton *>("BtnStart"), Qt::LeftButton);
-        }, &prompted);
+        answerPrompt(
+            [](TfrmResize &p) {
+                p.EditImageWidth()->setText(QStringLiteral("32O"));
+                QTest::mouseClick(p.findChild<QPushButton *>("BtnStart"), Qt::LeftButton);
+            },
+            &prompted);
         startConversion();
         QVERIFY(prompted);
         QCOMPARE(onlyInformation(), QStringLiteral("'32O' is not a valid integer value"));
@@ -564,11 +572,13 @@ private slots:
         setPicture(writePicture("picture.bmp", 640, 480));
         bool prompted = false;
         QString widthShown, heightShown;
-        answerPrompt([&](TfrmResize &p) {
-            widthShown = p.EditImageWidth()->text();
-            heightShown = p.EditImageHeight()->text();
-            QTest::keyClick(p.EditImageWidth(), Qt::Key_Escape);
-        }, &prompted);
+        answerPrompt(
+            [&](TfrmResize &p) {
+                widthShown = p.EditImageWidth()->text();
+                heightShown = p.EditImageHeight()->text();
+                QTest::keyClick(p.EditImageWidth(), Qt::Key_Escape);
+            },
+            &prompted);
         startConversion();
         QVERIFY(prompted);
         QCOMPARE(widthShown, QStringLiteral("640"));
@@ -621,8 +631,7 @@ private slots:
         startPage();
         QVERIFY(child<QRadioButton>("RBImgHtml")->isChecked());
         const int courier = FindDefaultFontIndex("Courier New", GetFixedPitchFonts());
-        QCOMPARE(child<QComboBox>("CBImgFontName")->currentIndex(),
-                 GetFixedPitchFonts().isEmpty() ? -1 : courier);
+        QCOMPARE(child<QComboBox>("CBImgFontName")->currentIndex(), GetFixedPitchFonts().isEmpty() ? -1 : courier);
         QCOMPARE(child<QComboBox>("CBImgFontSize")->currentText(), QStringLiteral("9"));
         QVERIFY(!child<QToolButton>("SBImgItalic")->isChecked());
         QVERIFY(!child<QToolButton>("SBImgBold")->isChecked());
@@ -642,9 +651,9 @@ private slots:
     {
         startPage();
         const QString font = QString::number(child<QComboBox>("CBImgFontName")->currentIndex());
-        QCOMPARE(saveRows(), (QStringList {"OutputFmt=Html", "FontName=" + font, "FontSize=8", "Italic=0",
-                                          "Bold=0", "LineHeight=7", "BGColor=clWhite", "CharMode=0",
-                                          "CustomChar=Glyphmill", "Align=0", "PageTitle="}));
+        QCOMPARE(saveRows(),
+                 (QStringList {"OutputFmt=Html", "FontName=" + font, "FontSize=8", "Italic=0", "Bold=0", "LineHeight=7",
+                               "BGColor=clWhite", "CharMode=0", "CustomChar=Glyphmill", "Align=0", "PageTitle="}));
     }
 
     void settingsSurviveASaveAndAFreshLoad()
@@ -653,9 +662,9 @@ private slots:
                       "LineHeight=0\r\nBGColor=clred\r\nCharMode=5\r\nCustomChar=Hi there\r\n"
                       "Align=2\r\nPageTitle=My page\r\n");
         startPage();
-        const QStringList expected = {"OutputFmt=Rtf", "FontName=0", "FontSize=10", "Italic=1", "Bold=1",
-                                      "LineHeight=0", "BGColor=clRed", "CharMode=5", "CustomChar=Hi there",
-                                      "Align=2", "PageTitle=My page"};
+        const QStringList expected = {
+            "OutputFmt=Rtf", "FontName=0", "FontSize=10",         "Italic=1", "Bold=1",           "LineHeight=0",
+            "BGColor=clRed", "CharMode=5", "CustomChar=Hi there", "Align=2",  "PageTitle=My page"};
         if (GetFixedPitchFonts().isEmpty())
             QSKIP("needs a fixed-pitch font");
         QCOMPARE(saveRows(), expected);
@@ -913,9 +922,9 @@ private slots:
     void tabOrderFollowsTheRows()
     {
         startPage();
-        const QStringList order = {"BtnBrowseImg", "RBImgHtml", "BtnStartConvert", "CBImgFontName",
-                                   "CBImgFontSize", "CBLineHeight", "CBImgCharMode", "EditCustomChar",
-                                   "CBImgAlign", "EditPageTitle"};
+        const QStringList order = {"BtnBrowseImg",  "RBImgHtml",    "BtnStartConvert", "CBImgFontName",
+                                   "CBImgFontSize", "CBLineHeight", "CBImgCharMode",   "EditCustomChar",
+                                   "CBImgAlign",    "EditPageTitle"};
         child(order.first())->setFocus();
         QStringList visited {order.first()};
         for (int i = 1; i < order.size(); ++i) {

@@ -20,11 +20,9 @@ private slots:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("three rows") << 3
-            << QStringList { "33% Done...", "66% Done...", "100% Done..." };
-        QTest::newRow("200 rows truncate") << 200
-            << QStringList { "0% Done...", "1% Done...", "1% Done..." };
-        QTest::newRow("one row") << 1 << QStringList { "100% Done..." };
+        QTest::newRow("three rows") << 3 << QStringList {"33% Done...", "66% Done...", "100% Done..."};
+        QTest::newRow("200 rows truncate") << 200 << QStringList {"0% Done...", "1% Done...", "1% Done..."};
+        QTest::newRow("one row") << 1 << QStringList {"100% Done..."};
     }
 
     void labelFollowsEachRow()

@@ -52,11 +52,16 @@ private slots:
         QTest::addColumn<bool>("inHeight");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("letters") << false << "a1b2Z" << "12";
-        QTest::newRow("blanks and signs") << false << " -+3.,$" << "3";
-        QTest::newRow("every digit") << false << "0123456789" << "0123456789";
-        QTest::newRow("height edit too") << true << "x7 y" << "7";
-        QTest::newRow("backspace") << false << "12\b3" << "13";
+        QTest::newRow("letters") << false << "a1b2Z"
+                                 << "12";
+        QTest::newRow("blanks and signs") << false << " -+3.,$"
+                                          << "3";
+        QTest::newRow("every digit") << false << "0123456789"
+                                     << "0123456789";
+        QTest::newRow("height edit too") << true << "x7 y"
+                                         << "7";
+        QTest::newRow("backspace") << false << "12\b3"
+                                   << "13";
         // Characters outside the printable classes are still no digits.
         QTest::newRow("emoji, format, private use")
             << false << QString::fromUtf8("1\U0001F600 2\u200B3\uE000") << "123";
@@ -87,11 +92,16 @@ private slots:
         QTest::addColumn<bool>("inHeight");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("other");
-        QTest::newRow("400x200 width 301") << 400 << 200 << false << "301" << "150";
-        QTest::newRow("400x200 height 150") << 400 << 200 << true << "150" << "300";
-        QTest::newRow("300x200 width 100") << 300 << 200 << false << "100" << "66";
-        QTest::newRow("250x99 width 100") << 250 << 99 << false << "100" << "39";
-        QTest::newRow("leading zeros") << 400 << 200 << false << "0040" << "20";
+        QTest::newRow("400x200 width 301") << 400 << 200 << false << "301"
+                                           << "150";
+        QTest::newRow("400x200 height 150") << 400 << 200 << true << "150"
+                                            << "300";
+        QTest::newRow("300x200 width 100") << 300 << 200 << false << "100"
+                                           << "66";
+        QTest::newRow("250x99 width 100") << 250 << 99 << false << "100"
+                                          << "39";
+        QTest::newRow("leading zeros") << 400 << 200 << false << "0040"
+                                       << "20";
     }
 
     void otherSizeFollowsInProportion()
@@ -158,11 +168,21 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("widthFocused");
-        QTest::newRow("width 0") << "0" << "200" << "Please fill image width." << true;
-        QTest::newRow("width empty") << "" << "200" << "Please fill image width." << true;
-        QTest::newRow("width blank 0") << " 0 " << "" << "Please fill image width." << true;
-        QTest::newRow("height empty") << "320" << "" << "Please fill image height." << false;
-        QTest::newRow("height 0") << "320" << "0" << "Please fill image height." << false;
+        QTest::newRow("width 0") << "0"
+                                 << "200"
+                                 << "Please fill image width." << true;
+        QTest::newRow("width empty") << ""
+                                     << "200"
+                                     << "Please fill image width." << true;
+        QTest::newRow("width blank 0") << " 0 "
+                                       << ""
+                                       << "Please fill image width." << true;
+        QTest::newRow("height empty") << "320"
+                                      << ""
+                                      << "Please fill image height." << false;
+        QTest::newRow("height 0") << "320"
+                                  << "0"
+                                  << "Please fill image height." << false;
     }
 
     void startChecksBothSizes()

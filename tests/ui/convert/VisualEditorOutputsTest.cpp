@@ -56,8 +56,7 @@ private slots:
         ProgramFolder folder;
         FakeConvertorPage convertor;
         // White, black and a light gray that lies on a ramp boundary.
-        const Bitmap24 picture = PictureOf(3, 2, {0xFFFFFF, 0x000000, 0xCCCCCC,
-                                                  0x000000, 0x000000, 0x000000});
+        const Bitmap24 picture = PictureOf(3, 2, {0xFFFFFF, 0x000000, 0xCCCCCC, 0x000000, 0x000000, 0x000000});
         const Bitmap24 original = picture.copy();
         EditorOnPage editor(convertor, folder.ini.get());
         editor.CreateArt(RecordFor(3, picture));
@@ -86,8 +85,7 @@ private slots:
     {
         ProgramFolder folder;
         FakeConvertorPage convertor;
-        const Bitmap24 picture = PictureOf(2, 2, {0xFF0000, 0x00FF00,
-                                                  0x00FF00, 0x0000FF});
+        const Bitmap24 picture = PictureOf(2, 2, {0xFF0000, 0x00FF00, 0x00FF00, 0x0000FF});
         rImgInfo info = RecordFor(2, picture);
         info.FontName = QStringLiteral("DejaVu Sans Mono");
         info.FontSize = 10;
@@ -100,9 +98,12 @@ private slots:
         QTextDocument *doc = rtf->document();
         QCOMPARE(doc->findBlockByNumber(0).text(), QStringLiteral("abab"));
         QCOMPARE(doc->findBlockByNumber(1).text(), QStringLiteral("abab"));
-        const struct { int block, column; QColor color; } cells[] = {
-            {0, 0, Qt::red}, {0, 1, Qt::red}, {0, 2, Qt::green}, {0, 3, Qt::green},
-            {1, 0, Qt::green}, {1, 1, Qt::green}, {1, 2, Qt::blue}, {1, 3, Qt::blue},
+        const struct {
+            int block, column;
+            QColor color;
+        } cells[] = {
+            {0, 0, Qt::red},   {0, 1, Qt::red},   {0, 2, Qt::green}, {0, 3, Qt::green},
+            {1, 0, Qt::green}, {1, 1, Qt::green}, {1, 2, Qt::blue},  {1, 3, Qt::blue},
         };
         for (const auto &cell : cells)
             QCOMPARE(ColorAt(doc, cell.block, cell.column), cell.color);
@@ -121,8 +122,7 @@ private slots:
     {
         ProgramFolder folder;
         FakeConvertorPage convertor;
-        const Bitmap24 picture = PictureOf(2, 2, {0xFF0000, 0x00FF00,
-                                                  0x0000FF, 0xFF0000});
+        const Bitmap24 picture = PictureOf(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFF0000});
         rImgInfo info = RecordFor(2, picture);
         info.CustomChar = QString::fromUcs4(U"a\U0001F600b", 3);
         EditorOnPage editor(convertor, folder.ini.get());

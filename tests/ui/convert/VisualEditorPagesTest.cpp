@@ -7,14 +7,14 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -178,9 +178,12 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("copied");
-        QTest::newRow("Select All") << "select all" << "abab\nabab\n";
-        QTest::newRow("Shift+Right three times") << "keys" << "aba";
-        QTest::newRow("click, then Shift+click") << "mouse" << "aba";
+        QTest::newRow("Select All") << "select all"
+                                    << "abab\nabab\n";
+        QTest::newRow("Shift+Right three times") << "keys"
+                                                 << "aba";
+        QTest::newRow("click, then Shift+click") << "mouse"
+                                                 << "aba";
     }
 
     void rtfPageSelectsAndCopies()

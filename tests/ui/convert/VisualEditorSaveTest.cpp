@@ -36,8 +36,7 @@ void SaveAs(TfrmConvertImg &editor, const QString &fileName, int filterIndex = 1
 // the given format, with a "saved" folder for what the dialog names.
 struct SaveFixture {
     explicit SaveFixture(std::uint8_t format)
-        : picture(PictureOf(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF})),
-          editor(convertor, folder.ini.get())
+        : picture(PictureOf(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF})), editor(convertor, folder.ini.get())
     {
         QDir(folder.dir.path()).mkdir(QStringLiteral("saved"));
         editor.CreateArt(RecordFor(format, picture));
@@ -77,11 +76,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "page" << "page.html";
-        QTest::newRow("lower case") << "page.html" << "page.html";
-        QTest::newRow("upper case") << "page.HTML" << "page.HTML";
-        QTest::newRow("mixed case") << "page.Html" << "page.Html";
-        QTest::newRow("short extension") << "page.htm" << "page.htm.html";
+        QTest::newRow("no extension") << "page"
+                                      << "page.html";
+        QTest::newRow("lower case") << "page.html"
+                                    << "page.html";
+        QTest::newRow("upper case") << "page.HTML"
+                                    << "page.HTML";
+        QTest::newRow("mixed case") << "page.Html"
+                                    << "page.Html";
+        QTest::newRow("short extension") << "page.htm"
+                                         << "page.htm.html";
     }
 
     void htmlCopiesThePageUnderTheHtmlName()
@@ -120,11 +124,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("jpeg, no extension") << 1 << "art" << "art.jpg" << QByteArray("jpeg");
-        QTest::newRow("jpeg, its extension") << 1 << "art.jpg" << "art.jpg" << QByteArray("jpeg");
-        QTest::newRow("jpeg, upper case") << 1 << "art.JPG" << "art.JPG.jpg" << QByteArray("jpeg");
-        QTest::newRow("gif named bmp") << 2 << "art.bmp" << "art.bmp.gif" << QByteArray("gif");
-        QTest::newRow("bitmap") << 3 << "art.bmp" << "art.bmp" << QByteArray("bmp");
+        QTest::newRow("jpeg, no extension") << 1 << "art"
+                                            << "art.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpeg, its extension") << 1 << "art.jpg"
+                                             << "art.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpeg, upper case") << 1 << "art.JPG"
+                                          << "art.JPG.jpg" << QByteArray("jpeg");
+        QTest::newRow("gif named bmp") << 2 << "art.bmp"
+                                       << "art.bmp.gif" << QByteArray("gif");
+        QTest::newRow("bitmap") << 3 << "art.bmp"
+                                << "art.bmp" << QByteArray("bmp");
     }
 
     void pictureTakesTheFiltersExtension()
@@ -166,10 +175,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("defaultExt");
-        QTest::newRow("rtf, no extension") << 2 << "notes" << "notes.rtf" << "rtf";
-        QTest::newRow("rtf, another extension") << 2 << "notes.doc" << "notes.doc" << "rtf";
-        QTest::newRow("text, no extension") << 3 << "notes" << "notes.txt" << "txt";
-        QTest::newRow("text, another extension") << 3 << "notes.doc" << "notes.doc" << "txt";
+        QTest::newRow("rtf, no extension") << 2 << "notes"
+                                           << "notes.rtf"
+                                           << "rtf";
+        QTest::newRow("rtf, another extension") << 2 << "notes.doc"
+                                                << "notes.doc"
+                                                << "rtf";
+        QTest::newRow("text, no extension") << 3 << "notes"
+                                            << "notes.txt"
+                                            << "txt";
+        QTest::newRow("text, another extension") << 3 << "notes.doc"
+                                                 << "notes.doc"
+                                                 << "txt";
     }
 
     void rtfAndTextKeepTheirNames()
@@ -197,7 +214,8 @@ private slots:
         memo->setPlainText(QStringLiteral("first\nsecond, \u00e9dited\n\nlast"));
         SaveAs(fixture.editor, fixture.saved("edited.txt"));
         QCOMPARE(FileBytes(fixture.saved("edited.txt")),
-                 QByteArray("first\r\nsecond, \xc3\xa9" "dited\r\n\r\nlast\r\n"));
+                 QByteArray("first\r\nsecond, \xc3\xa9"
+                            "dited\r\n\r\nlast\r\n"));
     }
 
     // The break after the last line ends that line; it starts no line of its

@@ -26,7 +26,7 @@ QStringList PageLines(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-    lines.removeLast();   // after the last CR LF
+    lines.removeLast(); // after the last CR LF
     return lines;
 }
 
@@ -62,8 +62,7 @@ private slots:
     {
         ProgramFolder folder;
         FakeConvertorPage page;
-        const Bitmap24 picture = PictureOf(3, 2, {0xFF0000, 0xFF0000, 0x0000FF,
-                                                  0x0000FF, 0xFFFFFF, 0xFFFFFF});
+        const Bitmap24 picture = PictureOf(3, 2, {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF});
         EditorOnPage editor(page, folder.ini.get());
         auto *view = editor.findChild<QWebEngineView *>("WBShowHtml");
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
@@ -85,7 +84,10 @@ private slots:
         QCOMPARE(view->url(), QUrl::fromLocalFile(file));
         QString shown;
         bool done = false;
-        view->page()->toPlainText([&](const QString &text) { shown = text; done = true; });
+        view->page()->toPlainText([&](const QString &text) {
+            shown = text;
+            done = true;
+        });
         QTRY_VERIFY_WITH_TIMEOUT(done, kLoadTimeout);
         QVERIFY2(shown.contains(QStringLiteral("ababab\nababab")), qPrintable(shown));
         QCOMPARE(view->page()->title(), QStringLiteral("Fixture"));
@@ -199,11 +201,11 @@ private slots:
         QTest::addColumn<bool>("deskVisible");
         QTest::newRow("HTML") << 0 << "TsHtml" << QStringList {"LabelGray", "CbBGrayLevel"} << false;
         QTest::newRow("Image") << 1 << "TsImage" << QStringList {"LabelGray", "CbBGrayLevel"} << true;
-        QTest::newRow("RTF") << 2 << "TsRtf"
-                             << QStringList {"Label3", "LabelGray", "CbBGrayLevel", "CBLineHeight"} << false;
+        QTest::newRow("RTF") << 2 << "TsRtf" << QStringList {"Label3", "LabelGray", "CbBGrayLevel", "CBLineHeight"}
+                             << false;
         QTest::newRow("Text") << 3 << "TSText"
                               << QStringList {"LabelFontName", "CbBFontName", "LabelFontSize", "CbBFontSize",
-                                              "SBItalic", "SBBold", "Label3", "CBLineHeight"}
+                                              "SBItalic",      "SBBold",      "Label3",        "CBLineHeight"}
                               << false;
     }
 
@@ -221,9 +223,9 @@ private slots:
         editor.show();
 
         QCOMPARE(editor.findChild<QStackedWidget *>("PageControlMain")->currentWidget()->objectName(), page);
-        const QStringList panel {"LabelImgSize", "TBImgSize", "LabelFontName", "CbBFontName",
-                                 "LabelFontSize", "CbBFontSize", "SBItalic", "SBBold", "LabelGray",
-                                 "CbBGrayLevel", "Label3", "CBLineHeight", "BtnReCreate"};
+        const QStringList panel {"LabelImgSize", "TBImgSize",    "LabelFontName", "CbBFontName", "LabelFontSize",
+                                 "CbBFontSize",  "SBItalic",     "SBBold",        "LabelGray",   "CbBGrayLevel",
+                                 "Label3",       "CBLineHeight", "BtnReCreate"};
         for (const QString &name : panel) {
             auto *control = editor.findChild<QWidget *>(name);
             QVERIFY2(control, qPrintable(name));

@@ -17,15 +17,15 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPalette>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
 
 namespace {
 // Start-up's steps for the page, with no settings file: 60 x 20, pen '"'.
@@ -147,7 +147,10 @@ void FreeDrawCanvasPageTest::Release(QPoint at, Qt::MouseButton button)
     QTest::mouseRelease(image, button, Qt::NoModifier, at);
 }
 
-void FreeDrawCanvasPageTest::Move(QPoint at) { QTest::mouseMove(image, at); }
+void FreeDrawCanvasPageTest::Move(QPoint at)
+{
+    QTest::mouseMove(image, at);
+}
 
 void FreeDrawCanvasPageTest::SetUpDowns(int w, int h)
 {
@@ -211,7 +214,7 @@ void FreeDrawCanvasPageTest::otherButtonsPaintNothing()
     Press(QPoint(100, 50), Qt::MiddleButton);
     Move(QPoint(120, 50));
     Release(QPoint(120, 50), Qt::MiddleButton);
-    Move(QPoint(150, 60));   // no button held
+    Move(QPoint(150, 60)); // no button held
     QCOMPARE(Picture(), before);
     QCOMPARE(Lines(), FreeDrawBlankLines(60, 20));
 }
@@ -235,12 +238,12 @@ void FreeDrawCanvasPageTest::rightPressOpensTheMenu()
 void FreeDrawCanvasPageTest::dragPaintsEachPointAndFollowsOutside()
 {
     ChoosePen('#');
-    Press(QPoint(5, 20));      // cell (0, 1)
-    Move(QPoint(50, 20));      // cell (5, 1); nothing drawn in between
-    Move(QPoint(-8, -16));     // above and left of the canvas: cell (0, 0)
-    Move(QPoint(5, -17));      // row -1: nothing
-    Move(QPoint(-9, 20));      // column -1: nothing
-    Move(QPoint(530, 330));    // beyond the panel's view but on the canvas: cell (58, 19)
+    Press(QPoint(5, 20));   // cell (0, 1)
+    Move(QPoint(50, 20));   // cell (5, 1); nothing drawn in between
+    Move(QPoint(-8, -16));  // above and left of the canvas: cell (0, 0)
+    Move(QPoint(5, -17));   // row -1: nothing
+    Move(QPoint(-9, 20));   // column -1: nothing
+    Move(QPoint(530, 330)); // beyond the panel's view but on the canvas: cell (58, 19)
     Release(QPoint(530, 330));
     QCOMPARE(Lines().at(0), QLatin1Char('#') + QString(59, ' '));
     QCOMPARE(Lines().at(1), QLatin1Char('#') + QString(4, ' ') + QLatin1Char('#') + QString(54, ' '));
@@ -274,7 +277,7 @@ void FreeDrawCanvasPageTest::widgetShowsThePicture()
 void FreeDrawCanvasPageTest::resizeSmallerAndBackLosesTheOuterPart()
 {
     ChoosePen('#');
-    for (const QPoint at : {QPoint(5, 20), QPoint(275, 20), QPoint(5, 175)}) {   // (0,1) (30,1) (0,10)
+    for (const QPoint at : {QPoint(5, 20), QPoint(275, 20), QPoint(5, 175)}) { // (0,1) (30,1) (0,10)
         Press(at);
         Release(at);
     }
@@ -302,7 +305,7 @@ void FreeDrawCanvasPageTest::resizeKeepsBarsAndPullsPositionBack()
     auto *resize = page->findChild<QPushButton *>(QStringLiteral("BtnResizeCanvas"));
     bottom->setValue(12);
     left->setValue(7);
-    SetUpDowns(20, 10);   // smaller than the panel
+    SetUpDowns(20, 10); // smaller than the panel
     QTest::mouseClick(resize, Qt::LeftButton);
     QVERIFY(bottom->isEnabled());
     QCOMPARE(bottom->maximum(), 12);
@@ -310,7 +313,7 @@ void FreeDrawCanvasPageTest::resizeKeepsBarsAndPullsPositionBack()
     QCOMPARE(left->maximum(), 7);
     QCOMPARE(image->pos(), QPoint(-108, -119));
 
-    SetUpDowns(55, 20);   // overhangs by 24 pixels: maximum 7
+    SetUpDowns(55, 20); // overhangs by 24 pixels: maximum 7
     QTest::mouseClick(resize, Qt::LeftButton);
     QCOMPARE(bottom->maximum(), 7);
     QCOMPARE(bottom->value(), 7);
@@ -354,10 +357,10 @@ void FreeDrawCanvasPageTest::clearTakesTheUpDownsForTheTextOnly()
     QCOMPARE(Picture(), GridPicture(60, 20));
     QCOMPARE(Lines(), FreeDrawBlankLines(10, 5));
 
-    Press(QPoint(100, 50));    // cell (11, 2): beyond the text's columns
+    Press(QPoint(100, 50)); // cell (11, 2): beyond the text's columns
     Release(QPoint(100, 50));
     QVERIFY(CellInked(Picture(), 11, 2));
-    Press(QPoint(5, 90));      // cell (0, 5): below the text's lines
+    Press(QPoint(5, 90)); // cell (0, 5): below the text's lines
     Release(QPoint(5, 90));
     QVERIFY(CellInked(Picture(), 0, 5));
     QCOMPARE(Lines(), FreeDrawBlankLines(10, 5));
@@ -410,8 +413,9 @@ void FreeDrawCanvasPageTest::tooLargeIsRefusedBeforeAnythingChanges()
     const auto shown = MessageBox::TakeShown();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(0).kind, MessageBox::Shown::Error);
-    QCOMPARE(shown.at(0).text, QStringLiteral("A canvas of 32767 x 32767 cells is too large; width "
-                                              "times height may be at most 1754480 cells."));
+    QCOMPARE(shown.at(0).text,
+             QStringLiteral("A canvas of 32767 x 32767 cells is too large; width "
+                            "times height may be at most 1754480 cells."));
     QCOMPARE(shown.at(1).kind, MessageBox::Shown::Error);
     QCOMPARE(Picture(), before);
     QCOMPARE(image->size(), QSize(540, 340));
@@ -426,7 +430,7 @@ void FreeDrawCanvasPageTest::saveWritesCrLfLines()
     Release(QPoint(100, 50));
     SetUpDowns(3, 2);
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BtnResizeCanvas")), Qt::LeftButton);
-    Press(QPoint(20, 17));    // cell (2, 1)
+    Press(QPoint(20, 17)); // cell (2, 1)
     Release(QPoint(20, 17));
 
     FileDialog::QueueAnswer({true, dir.filePath(QStringLiteral("art")), 1});
@@ -525,8 +529,8 @@ void FreeDrawCanvasPageTest::strokeRepaintsOnlyItsCell()
     QTRY_VERIFY(!image->visibleRegion().isEmpty());
     QApplication::processEvents();
     recorder.painted = QRegion();
-    Press(QPoint(100, 50));   // cell (11, 2)
-    Move(QPoint(200, 120));   // cell (22, 7)
+    Press(QPoint(100, 50)); // cell (11, 2)
+    Move(QPoint(200, 120)); // cell (22, 7)
     Release(QPoint(200, 120));
     QTRY_VERIFY(!recorder.painted.isEmpty());
     const QRegion cells = QRegion(11 * 9, 2 * 17, 9, 17) + QRegion(22 * 9, 7 * 17, 9, 17);
@@ -543,9 +547,10 @@ void FreeDrawCanvasPageTest::strokeRewritesOnlyItsCharacterOfTheView()
         int position, removed, added;
     };
     QList<Change> changes;
-    connect(view, &QTextDocument::contentsChange, this,
-            [&changes](int position, int removed, int added) { changes.append({position, removed, added}); });
-    Press(QPoint(100, 50));   // row 2, column 11
+    connect(view, &QTextDocument::contentsChange, this, [&changes](int position, int removed, int added) {
+        changes.append({position, removed, added});
+    });
+    Press(QPoint(100, 50)); // row 2, column 11
     Release(QPoint(100, 50));
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0].position, view->findBlockByNumber(2).position() + 11);
@@ -554,7 +559,7 @@ void FreeDrawCanvasPageTest::strokeRewritesOnlyItsCharacterOfTheView()
     QCOMPARE(view->findBlockByNumber(2).text(), QString(11, ' ') + 'W' + QString(48, ' '));
 
     changes.clear();
-    Press(QPoint(100, 50));   // the same character again changes nothing
+    Press(QPoint(100, 50)); // the same character again changes nothing
     Release(QPoint(100, 50));
     QVERIFY(changes.isEmpty());
 }
@@ -567,8 +572,8 @@ void FreeDrawCanvasPageTest::modifiersAndOtherButtonsDoNotStopAStroke_data()
     QTest::newRow("Shift at the press") << int(Qt::ShiftModifier) << 0 << false;
     QTest::newRow("Ctrl at the press") << int(Qt::ControlModifier) << 0 << false;
     QTest::newRow("Shift while moving") << 0 << int(Qt::ShiftModifier) << false;
-    QTest::newRow("Shift and Alt throughout") << int(Qt::ShiftModifier | Qt::AltModifier)
-                                              << int(Qt::ShiftModifier | Qt::AltModifier) << false;
+    QTest::newRow("Shift and Alt throughout")
+        << int(Qt::ShiftModifier | Qt::AltModifier) << int(Qt::ShiftModifier | Qt::AltModifier) << false;
     QTest::newRow("middle button pressed too") << 0 << 0 << true;
 }
 
@@ -578,11 +583,11 @@ void FreeDrawCanvasPageTest::modifiersAndOtherButtonsDoNotStopAStroke()
     QFETCH(int, moveModifiers);
     QFETCH(bool, secondButton);
     ChoosePen('#');
-    QTest::mousePress(image, Qt::LeftButton, Qt::KeyboardModifiers(pressModifiers), QPoint(5, 20));   // cell (0, 1)
+    QTest::mousePress(image, Qt::LeftButton, Qt::KeyboardModifiers(pressModifiers), QPoint(5, 20)); // cell (0, 1)
     if (secondButton)
         QTest::mousePress(image, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 20));
     QTest::mouseEvent(QTest::MouseMove, image, Qt::NoButton, Qt::KeyboardModifiers(moveModifiers),
-                      QPoint(50, 20));   // cell (5, 1)
+                      QPoint(50, 20)); // cell (5, 1)
     if (secondButton)
         QTest::mouseRelease(image, Qt::MiddleButton, Qt::NoModifier, QPoint(50, 20));
     Release(QPoint(50, 20));
@@ -596,14 +601,14 @@ void FreeDrawCanvasPageTest::charactersAreDrawnInTheTextColour()
 {
     const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
     ChoosePen('M');
-    Press(QPoint(100, 50));   // cell (11, 2)
+    Press(QPoint(100, 50)); // cell (11, 2)
     Release(QPoint(100, 50));
     int darkest = 256;
     QColor darkestColour;
     for (int y = 2 * 17 + 1; y < 3 * 17; ++y) {
         for (int x = 11 * 9 + 1; x < 12 * 9; ++x) {
             const QColor c = Picture().pixelColor(x, y);
-            QCOMPARE(c.red(), c.green());   // no tint: only shades between ink and paper
+            QCOMPARE(c.red(), c.green()); // no tint: only shades between ink and paper
             QCOMPARE(c.green(), c.blue());
             if (c.red() < darkest) {
                 darkest = c.red();

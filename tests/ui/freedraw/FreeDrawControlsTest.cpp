@@ -50,7 +50,10 @@ void FreeDrawControlsTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
 }
 
-void FreeDrawControlsTest::cleanup() { host.reset(); }
+void FreeDrawControlsTest::cleanup()
+{
+    host.reset();
+}
 
 void FreeDrawControlsTest::sizeBoxesShowFiveDigits_data()
 {
@@ -84,7 +87,7 @@ QString FreeDrawControlsTest::Overlap(const QStringList &names) const
 
 void FreeDrawControlsTest::controlsStayVisibleAndApart()
 {
-    const QStringList onPage = {"GBPenType", "GBResize", "BtnCanvasSave", "BtnCanvasClear",
+    const QStringList onPage = {"GBPenType",           "GBResize", "BtnCanvasSave", "BtnCanvasClear",
                                 "PageControlFreeDraw", "GBTextPen"};
     const QStringList inResize = {"Label1", "UDCanvasW", "Label2", "UDCanvasH", "BtnResizeCanvas"};
     const QRect visible(QPoint(0, 0), kVisibleArea);

@@ -44,10 +44,7 @@ private:
     void Started(FreeDrawPage &page) const;
     void WriteIni(const QByteArray &contents) const;
     QList<PenPanel *> Panels() const { return page->findChildren<PenPanel *>(); }
-    QToolButton *Tool(const char *name) const
-    {
-        return page->findChild<QToolButton *>(QLatin1String(name));
-    }
+    QToolButton *Tool(const char *name) const { return page->findChild<QToolButton *>(QLatin1String(name)); }
     void Stroke(QPoint at);
     QString Line(int row) const;
 
@@ -88,7 +85,10 @@ void PenPaletteTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
 }
 
-void PenPaletteTest::cleanup() { page.reset(); }
+void PenPaletteTest::cleanup()
+{
+    page.reset();
+}
 
 void PenPaletteTest::Stroke(QPoint at)
 {
@@ -195,7 +195,7 @@ void PenPaletteTest::toolButtonsAreExclusive()
     QTest::mouseClick(eraser, Qt::LeftButton);
     QVERIFY(eraser->isChecked());
     QVERIFY(!pen->isChecked());
-    QTest::mouseClick(eraser, Qt::LeftButton);   // already down: stays down
+    QTest::mouseClick(eraser, Qt::LeftButton); // already down: stays down
     QVERIFY(eraser->isChecked());
     page->ChangeToEraser();
     QVERIFY(eraser->isChecked());

@@ -20,7 +20,8 @@
 
 namespace {
 const QString kFace = QStringLiteral("Liberation Sans");
-const QStringList kSizes = {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+const QStringList kSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                            "20", "22", "24", "26", "28", "36", "48", "72"};
 
 struct Page {
     TextArtPage page;
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(word->text(), QStringLiteral(" Hi"));
         p.click("BtnCreate");
         QFont font(kFace);
-        font.setPixelSize(11);   // 8 points at 96 dots an inch
+        font.setPixelSize(11); // 8 points at 96 dots an inch
         const int blank = qRound(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
         const QStringList rows = p.output();
         QCOMPARE(rows, Rendered(" Hi", EffectStriking, 8));

@@ -1,16 +1,16 @@
+#include "textart/ui/TextArtPage.h"
 #include "platform/IniFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "textart/TTextToArt.h"
-#include "textart/ui/TextArtPage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -262,16 +262,17 @@ void TextArtPageTest::popupMenu()
     QStringList items;
     for (QAction *a : menu->actions())
         items << a->objectName() + "|" + a->text() + "|" + a->shortcut().toString() + (a->isSeparator() ? "|-" : "");
-    QCOMPARE(items, (QStringList {"PMITSelectAll|Select All|Ctrl+A", "PMITCopy|Copy|Ctrl+C", "PMITClear|Clear|Ctrl+E",
-                                  "N1|||-", "PMITSaveAs|Save As...         |Ctrl+S"}));
+    QCOMPARE(items,
+             (QStringList {"PMITSelectAll|Select All|Ctrl+A", "PMITCopy|Copy|Ctrl+C", "PMITClear|Clear|Ctrl+E",
+                           "N1|||-", "PMITSaveAs|Save As...         |Ctrl+S"}));
 }
 
 void TextArtPageTest::tabOrder()
 {
     TextArtPage page;
-    const QStringList expected {"CbBFontName", "CbBFontSize", "CbBEffect", "CBConstrain", "EditSource",
-                                "EditFor", "EditBack", "CBJoint", "RBH", "RBV", "BtnCreate", "BtnTextCopy",
-                                "BtnSaveTextAs", "BtnClear", "MemoOutput"};
+    const QStringList expected {"CbBFontName", "CbBFontSize", "CbBEffect",     "CBConstrain", "EditSource",
+                                "EditFor",     "EditBack",    "CBJoint",       "RBH",         "RBV",
+                                "BtnCreate",   "BtnTextCopy", "BtnSaveTextAs", "BtnClear",    "MemoOutput"};
     QStringList order;
     QWidget *first = page.findChild<QWidget *>("CbBFontName");
     QWidget *w = first;
@@ -289,9 +290,18 @@ void TextArtPageTest::charChecksComeFirstAndMoveTheFocus_data()
     QTest::addColumn<QString>("back");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("empty foreground, empty word") << "" << "I" << "Please fill foreground!" << "EditFor";
-    QTest::newRow("foreground of a tab") << "\t" << "" << "Please fill foreground!" << "EditFor";
-    QTest::newRow("background of a blank") << "@" << " " << "Please fill background" << "EditBack";
+    QTest::newRow("empty foreground, empty word") << ""
+                                                  << "I"
+                                                  << "Please fill foreground!"
+                                                  << "EditFor";
+    QTest::newRow("foreground of a tab") << "\t"
+                                         << ""
+                                         << "Please fill foreground!"
+                                         << "EditFor";
+    QTest::newRow("background of a blank") << "@"
+                                           << " "
+                                           << "Please fill background"
+                                           << "EditBack";
 }
 
 void TextArtPageTest::charChecksComeFirstAndMoveTheFocus()
@@ -595,14 +605,20 @@ void TextArtPageTest::typingLimitCountsCharacters_data()
 {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("committed");   // typed through the input method
+    QTest::addColumn<QString>("committed"); // typed through the input method
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
     QTest::newRow("a character of two units") << "" << smile << "" << smile;
-    QTest::newRow("a second character after one") << smile << "x" << "" << smile;
-    QTest::newRow("a pair after a full box") << "@" << smile << "" << "@";
-    QTest::newRow("a paste cut to one character") << "" << "" << "xyz" << "x";
-    QTest::newRow("a paste starting with a pair") << "" << "" << smile + "b" << smile;
+    QTest::newRow("a second character after one") << smile << "x"
+                                                  << "" << smile;
+    QTest::newRow("a pair after a full box") << "@" << smile << ""
+                                             << "@";
+    QTest::newRow("a paste cut to one character") << ""
+                                                  << ""
+                                                  << "xyz"
+                                                  << "x";
+    QTest::newRow("a paste starting with a pair") << ""
+                                                  << "" << smile + "b" << smile;
 }
 
 void TextArtPageTest::typingLimitCountsCharacters()
@@ -691,8 +707,9 @@ void TextArtPageTest::settingsRoundTripThroughAFreshPage()
         if (line.contains('='))
             keys << QString::fromUtf8(line.left(line.indexOf('=')));
     }
-    QCOMPARE(keys, (QStringList {"FontName", "FontSize", "Italic", "Bold", "Effect", "Constrain", "Source",
-                                 "ForeGround", "BackGround", "Joint", "Hori", "Verti"}));
+    QCOMPARE(keys,
+             (QStringList {"FontName", "FontSize", "Italic", "Bold", "Effect", "Constrain", "Source", "ForeGround",
+                           "BackGround", "Joint", "Hori", "Verti"}));
 
     Window fresh;
     IniFile ini(path);
@@ -720,8 +737,7 @@ void TextArtPageTest::defaultsWithoutAFile()
     win.page->LoadSettings(ini);
     QComboBox *fonts = win.box("CbBFontName");
     // Arial itself, or the family fontconfig puts in for it.
-    QCOMPARE(QFontInfo(QFont(fonts->currentText())).family(),
-             QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    QCOMPARE(QFontInfo(QFont(fonts->currentText())).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
     QCOMPARE(win.box("CbBFontSize")->currentIndex(), 0);
     QCOMPARE(win.box("CbBEffect")->currentIndex(), 0);
     QVERIFY(win.check("CBConstrain")->isChecked());
@@ -801,7 +817,7 @@ void TextArtPageTest::addToExistingStandsOnThePageColour()
     const QRect box(joint->mapTo(&win.tabs, QPoint(0, 0)), joint->size());
     const QGroupBox *group = win.get<QGroupBox>("GroupBox1");
     QVERIFY(QRect(group->mapTo(&win.tabs, QPoint(0, 0)), group->size()).intersects(box));
-    const QColor page = shot.pixelColor(box.center().x(), box.top() - 3);   // nothing stands there
+    const QColor page = shot.pixelColor(box.center().x(), box.top() - 3); // nothing stands there
 
     // A plain check box of the same caption drawn on magenta: what stays
     // magenta is background, neither indicator nor caption.
