@@ -49,47 +49,9 @@ std::vector<unsigned char> Row(Kind kind, int y)
     return row;
 }
 
-void Write(const std::string &path, Kind kind)
-{
-    FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = kSide;
-    info.image_height = kSide;
-    const bool gray = kind == Kind::Gray;
-    const bool cmyk = kind == Kind::CmykAdobe || kind == Kind::CmykPlain || kind == Kind::Ycck;
-    info.input_components = gray ? 1 : cmyk ? 4 : 3;
-    info.in_color_space = gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    if (kind == Kind::CmykAdobe || kind == Kind::CmykPlain)
-        jpeg_set_colorspace(&info, JCS_CMYK);
-    if (kind == Kind::Ycck)
-        jpeg_set_colorspace(&info, JCS_YCCK);
-    if (kind == Kind::CmykPlain)
-        info.write_Adobe_marker = FALSE;
-    if (kind == Kind::Progressive)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    for (int y = 0; y < kSide; ++y) {
-        std::vector<unsigned char> row = Row(kind, y);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
-}
-// A tall flat gray picture, progressive and arithmetic coded: a few hundred
-// bytes that decode to 3617 x 64508 pixels, for the memory benchmark.
-void WriteTallProgressive(const std::string &path)
+// Compresses into a new file at path: setUp sets the header and its
+// defaults, writeRows hands over the pixels.
+template <typename SetUp, typename WriteRows> void Compress(const std::string &path, SetUp setUp, WriteRows writeRows)
 {
     std::FILE *file = std::fopen(path.c_str(), "wb");
     if (!file) {
@@ -101,24 +63,69 @@ void WriteTallProgressive(const std::string &path)
     info.err = jpeg_std_error(&err);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
-    info.image_width = 3617;
-    info.image_height = 64508;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    info.arith_code = TRUE;
-    info.write_JFIF_header = FALSE;
-    info.comp_info[1].quant_tbl_no = 0;
-    info.comp_info[2].quant_tbl_no = 0;
-    jpeg_simple_progression(&info);
+    setUp(info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(info.image_width * 3, 128);
-    JSAMPROW rows[] = {row.data()};
-    while (info.next_scanline < info.image_height)
-        jpeg_write_scanlines(&info, rows, 1);
+    writeRows(info);
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     std::fclose(file);
+}
+
+void Write(const std::string &path, Kind kind)
+{
+    Compress(
+        path,
+        [kind](jpeg_compress_struct &info) {
+            info.image_width = kSide;
+            info.image_height = kSide;
+            const bool gray = kind == Kind::Gray;
+            const bool cmyk = kind == Kind::CmykAdobe || kind == Kind::CmykPlain || kind == Kind::Ycck;
+            info.input_components = gray ? 1 : cmyk ? 4 : 3;
+            info.in_color_space = gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+            jpeg_set_defaults(&info);
+            jpeg_set_quality(&info, 95, TRUE);
+            if (kind == Kind::CmykAdobe || kind == Kind::CmykPlain)
+                jpeg_set_colorspace(&info, JCS_CMYK);
+            if (kind == Kind::Ycck)
+                jpeg_set_colorspace(&info, JCS_YCCK);
+            if (kind == Kind::CmykPlain)
+                info.write_Adobe_marker = FALSE;
+            if (kind == Kind::Progressive)
+                jpeg_simple_progression(&info);
+        },
+        [kind](jpeg_compress_struct &info) {
+            for (int y = 0; y < kSide; ++y) {
+                std::vector<unsigned char> row = Row(kind, y);
+                JSAMPROW rows[] = {row.data()};
+                jpeg_write_scanlines(&info, rows, 1);
+            }
+        });
+}
+
+// A tall flat gray picture, progressive and arithmetic coded: a few hundred
+// bytes that decode to 3617 x 64508 pixels, for the memory benchmark.
+void WriteTallProgressive(const std::string &path)
+{
+    Compress(
+        path,
+        [](jpeg_compress_struct &info) {
+            info.image_width = 3617;
+            info.image_height = 64508;
+            info.input_components = 3;
+            info.in_color_space = JCS_RGB;
+            jpeg_set_defaults(&info);
+            info.arith_code = TRUE;
+            info.write_JFIF_header = FALSE;
+            info.comp_info[1].quant_tbl_no = 0;
+            info.comp_info[2].quant_tbl_no = 0;
+            jpeg_simple_progression(&info);
+        },
+        [](jpeg_compress_struct &info) {
+            std::vector<unsigned char> row(info.image_width * 3, 128);
+            JSAMPROW rows[] = {row.data()};
+            while (info.next_scanline < info.image_height)
+                jpeg_write_scanlines(&info, rows, 1);
+        });
 }
 } // namespace
 

@@ -6,9 +6,12 @@
 // child process whose files cannot grow past a limit (RLIMIT_FSIZE, with
 // SIGXFSZ ignored so that the write fails with EFBIG instead of killing it).
 
+#include "platform/Raster.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -22,6 +25,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+// Noise, so that no picture format packs it much smaller than its pixels and
+// every pair of the text outputs opens a colour of its own.
+inline Bitmap24 NoisePicture(int side)
+{
+    Bitmap24 picture = NewBitmap24(side, side);
+    QRandomGenerator random(side);
+    for (int y = 0; y < side; ++y) {
+        uchar *row = picture.scanLine(y);
+        for (int x = 0; x < side * 3; ++x)
+            row[x] = uchar(random.bounded(256));
+    }
+    return picture;
+}
 
 enum class FullDiskKind { Tmpfs, FileSizeLimit };
 

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -25,19 +24,6 @@ RtfDocument documentOfRows(int rows)
         doc.Runs.push_back({y * 102, 102, TColor(y * 0x010203)});
     }
     return doc;
-}
-
-// A colour per pixel: every pair opens a tag of its own.
-Bitmap24 noisePicture(int side)
-{
-    Bitmap24 picture = NewBitmap24(side, side);
-    QRandomGenerator random(side);
-    for (int y = 0; y < side; ++y) {
-        uchar *row = picture.scanLine(y);
-        for (int x = 0; x < side * 3; ++x)
-            row[x] = uchar(random.bounded(256));
-    }
-    return picture;
 }
 
 const QByteArray kOldBytes = QByteArray("an earlier save\r\n").repeated(30);
@@ -117,7 +103,7 @@ TEST_F(FullDiskHtmlPageTest, AFailedPageLeavesNoPageBehind)
             prepare(disk);
 
             const std::string message = disk.RunWithRoom(
-                kRoom, [&] { return ErrorMessageOf([&] { BuildHtmlOutput(noisePicture(side), info, {}); }); });
+                kRoom, [&] { return ErrorMessageOf([&] { BuildHtmlOutput(NoisePicture(side), info, {}); }); });
 
             const QRegularExpression expected("^Unable to write to " + QRegularExpression::escape(AppPath())
                                               + "Output/[0-9]+\\.html$");

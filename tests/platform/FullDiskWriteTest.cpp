@@ -10,26 +10,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-// Noise, so that no picture format can pack it much smaller than its pixels.
-Bitmap24 noisePicture(int side)
-{
-    Bitmap24 picture = NewBitmap24(side, side);
-    QRandomGenerator random(side);
-    for (int y = 0; y < side; ++y) {
-        uchar *row = picture.scanLine(y);
-        for (int x = 0; x < side * 3; ++x)
-            row[x] = uchar(random.bounded(256));
-    }
-    return picture;
-}
-
 QStringList linesOfSize(qsizetype bytes)
 {
     return QStringList(bytes / 64, QString(62, u'#'));
@@ -64,11 +50,11 @@ const std::vector<Writer> &writers()
          false},
         {"text", "art.txt",
          [](const QString &path, bool small) { WriteTextLines(linesOfSize(small ? 8000 : 40000), path); }, false},
-        {"bmp", "art.bmp", [](const QString &path, bool small) { WriteBmpFile(noisePicture(small ? 50 : 120), path); },
+        {"bmp", "art.bmp", [](const QString &path, bool small) { WriteBmpFile(NoisePicture(small ? 50 : 120), path); },
          true},
         {"jpeg", "art.jpg",
-         [](const QString &path, bool small) { WriteJpegFile(noisePicture(small ? 60 : 200), path); }, true},
-        {"gif", "art.gif", [](const QString &path, bool small) { WriteGifFile(noisePicture(small ? 90 : 200), path); },
+         [](const QString &path, bool small) { WriteJpegFile(NoisePicture(small ? 60 : 200), path); }, true},
+        {"gif", "art.gif", [](const QString &path, bool small) { WriteGifFile(NoisePicture(small ? 90 : 200), path); },
          true},
     };
     return all;
