@@ -3,6 +3,7 @@
 // so the larger picture costs about 25 times the smaller, not 125 times.
 #include "bench/support/ColourfulPicture.h"
 #include "convert/CharStream.h"
+#include "convert/HtmlRows.h"
 #include "convert/ImageOutput.h"
 #include "convert/RtfDocument.h"
 #include "convert/RtfWriter.h"
@@ -39,6 +40,29 @@ void BM_TextOutput(benchmark::State &state)
         benchmark::DoNotOptimize(BuildTextOutput(working, info, 1, [] {}));
     }
     countPixels(state, picture);
+}
+
+// The page's rows made and handed on, but not written anywhere.
+void BM_HtmlRows(benchmark::State &state)
+{
+    const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
+    const QString stream = BuildCharStream(picture.width(), picture.height(), TextMode::CustomText, "Glyphmill");
+    for (auto _ : state) {
+        qsizetype bytes = 0;
+        ChunkedOutput out([&](const char *, qsizetype size) { bytes += size; });
+        WriteHtmlRows(out, picture, stream, {});
+        out.Finish();
+        benchmark::DoNotOptimize(bytes);
+    }
+    countPixels(state, picture);
+}
+
+void BM_CharStream(benchmark::State &state)
+{
+    const QString set = randomCharacters(OutputFormat::Html).CustomChar;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildCharStream(state.range(0), state.range(1), TextMode::RandomChar, set));
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
 
 void BM_RtfModel(benchmark::State &state)
@@ -89,6 +113,8 @@ void sizes(benchmark::internal::Benchmark *b)
     b->Args({200, 150})->Args({1000, 750})->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_TextOutput)->Apply(sizes);
+BENCHMARK(BM_HtmlRows)->Apply(sizes);
+BENCHMARK(BM_CharStream)->Apply(sizes);
 BENCHMARK(BM_RtfModel)->Apply(sizes);
 BENCHMARK(BM_RtfWrite)->Apply(sizes);
 BENCHMARK(BM_RtfShow)->Apply(sizes);

@@ -1,13 +1,11 @@
 #include "convert/CharStream.h"
 
 #include "convert/CharSets.h"
-#include "convert/QuarterWordEngine.h"
+#include "convert/RandomCharacters.h"
+#include "platform/ParallelFor.h"
 
-#include <QAtomicInteger>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <random>
 
 namespace {
 bool hasSurrogates(QStringView text)
@@ -54,57 +52,23 @@ QString repeatedCodePoints(QStringView text, qsizetype count)
     return stream;
 }
 
-// A uniform draw from 0 to n - 1 out of `bits` random bits, by multiply and
-// shift, rejecting the few values that would favour some results: exact, and
-// no division per draw.
-template <int bits, typename Draw> std::uint32_t uniformBelow(Draw draw, std::uint32_t n)
-{
-    constexpr std::uint64_t range = std::uint64_t(1) << bits;
-    std::uint64_t product = std::uint64_t(draw()) * n;
-    if (product % range < n) {
-        const std::uint64_t threshold = (range - n) % n;
-        while (product % range < threshold)
-            product = std::uint64_t(draw()) * n;
-    }
-    return std::uint32_t(product >> bits);
-}
-
-// Draws count characters from the set into out, or through put one by one.
-template <typename Put> void drawRandom(qsizetype count, std::uint32_t size, Put put)
-{
-    // Seeded from the clock, and from a count of calls so that two streams
-    // built within one clock tick still differ.
-    static QAtomicInteger<unsigned> calls;
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seed {static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
-                        static_cast<unsigned>(calls.fetchAndAddRelaxed(1))};
-    QuarterWordEngine generator(seed);
-    if (size <= 0x10000u) {
-        const auto draw = [&generator] { return generator.Next16(); };
-        for (qsizetype i = 0; i < count; ++i)
-            put(i, uniformBelow<16>(draw, size));
-    } else {
-        const auto draw = [&generator] { return generator.Next32(); };
-        for (qsizetype i = 0; i < count; ++i)
-            put(i, uniformBelow<32>(draw, size));
-    }
-}
+// Blocks of a large stream are drawn at the same time.
+constexpr qsizetype kRandomBlock = qsizetype(1) << 17;
 
 QString randomStream(qsizetype count, QStringView set)
 {
+    const RandomCharacters random;
     if (!hasSurrogates(set)) {
         QString stream(count, Qt::Uninitialized);
         QChar *out = stream.data();
-        drawRandom(count, std::uint32_t(set.size()), [&](qsizetype i, std::uint32_t k) { out[i] = set[k]; });
+        const int blocks = int((count + kRandomBlock - 1) / kRandomBlock);
+        ParallelFor(blocks, [&](int block) {
+            random.Draw(out + block * kRandomBlock, std::min(kRandomBlock, count - block * kRandomBlock), set,
+                        unsigned(block));
+        });
         return stream;
     }
-    // Each draw is a whole character of the set, one or two units long.
-    const QList<uint> characters = set.toUcs4();
-    QString stream;
-    stream.reserve(count);
-    drawRandom(count, std::uint32_t(characters.size()),
-               [&](qsizetype, std::uint32_t k) { stream.append(QChar::fromUcs4(char32_t(characters[k]))); });
-    return stream;
+    return random.DrawWhole(count, set);
 }
 } // namespace
 

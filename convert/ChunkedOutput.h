@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <functional>
+#include "convert/ByteBuffer.h"
+
 #include <vector>
 
 // Bytes made into a buffer and handed on in chunks of about a megabyte, so
@@ -13,6 +15,9 @@ public:
     using Flush = std::function<void(const char *data, qsizetype size)>;
 
     explicit ChunkedOutput(Flush flush, qsizetype chunkSize = qsizetype(1) << 20);
+    // Keeps every byte in store, after what it holds, growing it as needed:
+    // one part of a larger output, its room kept from part to part.
+    explicit ChunkedOutput(ByteBuffer &store);
 
     // Room for at least size bytes at the end of what is written.
     char *Room(qsizetype size);
@@ -20,6 +25,10 @@ public:
     void Advance(const char *end) { mUsed = end - mBuffer.data(); }
     void Append(const char *data, qsizetype size);
     void Append(const QByteArray &bytes) { Append(bytes.constData(), bytes.size()); }
+    // Hands on what is written, then data as it stands, without a copy.
+    void Pass(const char *data, qsizetype size);
+    // What is written and not yet handed on.
+    qsizetype Used() const { return mUsed; }
     // Hands on what is left.
     void Finish();
 
@@ -27,8 +36,8 @@ private:
     void handOn();
 
     Flush mFlush;
-    qsizetype mChunkSize;
-    std::vector<char> mBuffer;
+    ByteBuffer mOwnBuffer;
+    ByteBuffer &mBuffer;
     qsizetype mUsed = 0;
 };
 

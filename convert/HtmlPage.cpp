@@ -11,6 +11,7 @@
 #include "platform/TickCountText.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace {
 constexpr char kClosingLine[] = "</Font></Font></pre></div></body></html>\r\n";
@@ -28,12 +29,29 @@ QString alignName(Alignment align)
 // "<" and ">" would open tags in the page; nothing else is escaped. Mapping
 // the text the stream is repeated or drawn from gives the same stream as
 // mapping the stream itself, for a fraction of the work.
-QString pageStream(const Bitmap24 &picture, const rImgInfo &info)
+QString pageSource(const rImgInfo &info)
 {
     QString source = info.CustomChar.isEmpty() ? CharSetOfMode(info.CharMode).toString() : info.CustomChar;
     source.replace(u'<', u'x');
     source.replace(u'>', u'x');
-    return BuildCharStream(picture.width(), picture.height(), info.CharMode, source);
+    return source;
+}
+
+bool isRandom(TextMode mode)
+{
+    return !CharSetOfMode(mode).isEmpty();
+}
+
+// Random characters are drawn band by band as the rows are written.
+void writeRows(ChunkedOutput &out, const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step)
+{
+    const QString source = pageSource(info);
+    const bool surrogates = std::any_of(source.begin(), source.end(), [](QChar c) { return c.isSurrogate(); });
+    if (isRandom(info.CharMode) && !source.isEmpty() && !surrogates) {
+        WriteHtmlRows(out, picture, RowStream::Random(source, picture.width()), step);
+        return;
+    }
+    WriteHtmlRows(out, picture, BuildCharStream(picture.width(), picture.height(), info.CharMode, source), step);
 }
 
 QString cannotCreate(const QString &fileName, const QString &reason)
@@ -46,7 +64,7 @@ void writePage(ChunkedOutput &out, const Bitmap24 &picture, const rImgInfo &info
 {
     const Bitmap24 rows = ToBitmap24(picture);
     out.Append(FillHtmlTemplate(templateLines, info).toUtf8() + "\r\n");
-    WriteHtmlRows(out, rows, pageStream(rows, info), step);
+    writeRows(out, rows, info, step);
     out.Append(kClosingLine, sizeof(kClosingLine) - 1);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "convert/HtmlRows.h"
 
+#include "convert/BandedOutput.h"
 #include "convert/ColorText.h"
 #include "convert/HtmlColor.h"
 #include "convert/HtmlPage.h"
@@ -13,6 +14,12 @@ constexpr char kOpen[] = "<Font Color=";
 constexpr char kCloseOpen[] = "</font><Font Color=";
 constexpr qsizetype kTagBytes = sizeof(kCloseOpen) - 1 + kHtmlColorMaxBytes + 1;
 constexpr qsizetype kPairBytes = 8; // two characters, 4 bytes each at most
+constexpr qsizetype kAveragePixelBytes = 24; // a photograph's
+
+qsizetype maxRowBytes(const Bitmap24 &picture)
+{
+    return picture.width() * (kTagBytes + kPairBytes) + 2;
+}
 
 // One character of the stream as UTF-8; a surrogate pair is one character.
 char *putChar(char *out, const char16_t *&in)
@@ -47,19 +54,22 @@ template <std::size_t N> char *putText(char *out, const char (&text)[N])
 }
 
 // The rows are written as bytes directly: colours compared as values, no
-// text per pixel.
+// text per pixel. A band of rows starts where the row before it ended: in
+// that row's last colour.
 class FastRows {
 public:
-    FastRows(const Bitmap24 &picture, QStringView stream) : mPicture(picture), mStream(stream.utf16()) {}
-
-    void write(ChunkedOutput &out, const ProgressFn &step)
+    FastRows(const Bitmap24 &picture, QStringView band, int firstRow) : mPicture(picture), mStream(band.utf16())
     {
-        const qsizetype rowBytes = mPicture.width() * (kTagBytes + kPairBytes) + 2;
-        for (int y = 0; y < mPicture.height(); ++y) {
-            out.Advance(appendRow(out.Room(rowBytes), y));
-            if (step)
-                step();
+        if (firstRow > 0 && picture.width() > 0) {
+            mLastColor = PixelColor(picture.constScanLine(firstRow - 1) + 3 * (qsizetype(picture.width()) - 1));
+            mHaveColor = true;
         }
+    }
+
+    void write(ChunkedOutput &out, int firstRow, int endRow)
+    {
+        for (int y = firstRow; y < endRow; ++y)
+            out.Advance(appendRow(out.Room(maxRowBytes(mPicture)), y));
     }
 
 private:
@@ -97,12 +107,35 @@ private:
     bool mHaveColor = false;
 };
 
+// Bands of about a quarter megabyte of page: small enough that the few in
+// hand stay in the caches.
+BandPlan bandsOf(const Bitmap24 &picture)
+{
+    constexpr qsizetype kBandBytes = qsizetype(1) << 18;
+    const qsizetype rowBytes = kAveragePixelBytes * picture.width() + 2;
+    BandPlan plan;
+    plan.Rows = picture.height();
+    plan.RowsPerBand = int(std::clamp<qsizetype>(kBandBytes / rowBytes, 1, std::max(1, plan.Rows)));
+    plan.BandBytes = std::max(plan.RowsPerBand * rowBytes, maxRowBytes(picture));
+    return plan;
+}
 } // namespace
+
+void WriteHtmlRows(ChunkedOutput &out, const Bitmap24 &picture, const RowStream &stream, const ProgressFn &step)
+{
+    Q_ASSERT(picture.isNull() || picture.format() == kBitmap24Format);
+    WriteBandedRows(
+        out, bandsOf(picture),
+        [&](ChunkedOutput &band, int firstRow, int endRow) {
+            QString scratch;
+            FastRows(picture, stream.Band(firstRow, endRow, scratch), firstRow).write(band, firstRow, endRow);
+        },
+        step);
+}
 
 void WriteHtmlRows(ChunkedOutput &out, const Bitmap24 &picture, QStringView stream, const ProgressFn &step)
 {
-    Q_ASSERT(picture.isNull() || picture.format() == kBitmap24Format);
-    FastRows(picture, stream).write(out, step);
+    WriteHtmlRows(out, picture, RowStream(stream, picture.width(), picture.height()), step);
 }
 
 void AppendHtmlRows(QByteArray &page, const Bitmap24 &picture, QStringView stream, const ProgressFn &step)

@@ -2,6 +2,7 @@
 
 #include "convert/ChunkedOutput.h"
 #include "convert/Progress.h"
+#include "convert/RowStream.h"
 #include "platform/Raster.h"
 
 #include <QByteArray>
@@ -15,3 +16,4 @@ void AppendHtmlRows(QByteArray &page, const Bitmap24 &picture, QStringView strea
 
 // The same rows written to out as they are made.
 void WriteHtmlRows(ChunkedOutput &out, const Bitmap24 &picture, QStringView stream, const ProgressFn &step);
+void WriteHtmlRows(ChunkedOutput &out, const Bitmap24 &picture, const RowStream &stream, const ProgressFn &step);

@@ -2,6 +2,7 @@
 #include "convert/CharSets.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,17 @@ TEST(CharStream, RandomModesDrawAnewEachTime)
 {
     const QString set(kCharSetRandom.toString());
     EXPECT_NE(BuildCharStream(100, 10, TextMode::RandomChar, set), BuildCharStream(100, 10, TextMode::RandomChar, set));
+}
+
+// A large stream is drawn in blocks at the same time, each with its own
+// generator: no block may repeat another.
+TEST(CharStream, BlocksOfALargeRandomStreamDiffer)
+{
+    const QString stream = BuildCharStream(1000, 750, TextMode::RandomChar, kCharSetRandom.toString());
+    QSet<QString> pieces;
+    for (qsizetype start = 0; start + 1000 <= stream.size(); start += 65536)
+        pieces.insert(stream.mid(start, 1000));
+    EXPECT_EQ(pieces.size(), (stream.size() - 1000) / 65536 + 1);
 }
 
 TEST(CharStream, DoubledZeroOfTheFirstSetComesTwiceAsOften)

@@ -1,4 +1,5 @@
 #include "convert/HtmlPage.h"
+#include "convert/CharStream.h"
 #include "convert/ColorText.h"
 #include "convert/HtmlColor.h"
 #include "convert/HtmlRows.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
@@ -263,6 +265,48 @@ TEST(AppendHtmlRows, MatchesTheTextRulesOnAColourfulPicture)
         AppendHtmlRows(rows, image, stream, {});
         EXPECT_EQ(rows, rowsByTextRules(image, stream)) << text.toStdString();
     }
+}
+
+// A wide picture is written in bands of rows made at the same time; each
+// band must go on in the colour the row before it ended in.
+TEST(AppendHtmlRows, BandsOfAWidePictureMatchTheTextRules)
+{
+    std::mt19937 random(11);
+    const int width = 1000;
+    const int height = 47;
+    std::vector<std::uint32_t> pixels(std::size_t(width) * height);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = random() % 40 == 0 ? random() & 0xFFFFFF : (i / 300) * 0x010203;
+    // Some rows end in the colour the next one starts with, some do not.
+    for (int y = 1; y < height; y += 2)
+        pixels[std::size_t(y) * width] = pixels[std::size_t(y) * width - 1];
+    const Bitmap24 image = picture(width, pixels);
+    const QString stream = repeatedCharacters(QString::fromUtf8("Glyph😀mill"), qsizetype(width) * height * 2);
+    QByteArray rows;
+    AppendHtmlRows(rows, image, stream, {});
+    EXPECT_EQ(rows, rowsByTextRules(image, stream));
+}
+
+// Random characters are drawn band by band: every band draws its own.
+TEST(BuildHtmlPage, RandomRowsDifferFromBandToBand)
+{
+    rImgInfo info;
+    info.CharMode = TextMode::RandomChar;
+    LoadCharSet(info);
+    const Bitmap24 image = picture(1000, std::vector<std::uint32_t>(1000 * 60, 0x123456));
+    const QByteArray page = BuildHtmlPage(image, info, {""}, {});
+    QList<QByteArray> rows = page.split('\n');
+    ASSERT_EQ(rows.size(), 63); // the empty header, the rows, the closing line, nothing
+    rows[1] = rows[1].mid(rows[1].indexOf('>') + 1);
+    QSet<QByteArray> distinct;
+    for (int y = 0; y < 60; ++y) {
+        const QByteArray row = rows[y + 1].chopped(1);
+        ASSERT_EQ(row.size(), 2000) << "row " << y;
+        for (const char c : row)
+            ASSERT_TRUE(info.CustomChar.contains(QChar(c)) && c != '<' && c != '>') << "row " << y;
+        distinct.insert(row);
+    }
+    EXPECT_EQ(distinct.size(), 60);
 }
 
 // The template the program ships: every placeholder used, none left over,
