@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -36,16 +35,19 @@ rImgInfo jobInfo(OutputFormat format)
 }
 
 // The page is written where the program writes it, in "Output" beside the
-// template, then moved to the name asked for.
+// template, then moved to the name asked for. That folder is made once,
+// beside the target, as the program's own stands ready before a job.
 void htmlJob(const Bitmap24 &picture, const QString &target)
 {
-    QTemporaryDir folder(QFileInfo(target).absolutePath() + QStringLiteral("/job-XXXXXX"));
-    SetAppPathForTesting(folder.path());
-    // A plain copy: QFile::copy syncs the new file to disk, which the
-    // program never does with its own template.
-    std::filesystem::copy_file(GLYPHMILL_RESOURCES "/Template.html",
-                               QFile::encodeName(AppPath()).toStdString() + "Template.html");
-    QDir().mkdir(AppPath() + QStringLiteral("Output"));
+    const QString folder = QFileInfo(target).absolutePath() + QStringLiteral("/glyphmill-job");
+    SetAppPathForTesting(folder);
+    const std::filesystem::path templateFile = QFile::encodeName(AppPath()).toStdString() + "Template.html";
+    if (!std::filesystem::exists(templateFile)) {
+        QDir().mkpath(AppPath() + QStringLiteral("Output"));
+        // A plain copy: QFile::copy syncs the new file to disk, which the
+        // program never does with its own template.
+        std::filesystem::copy_file(GLYPHMILL_RESOURCES "/Template.html", templateFile);
+    }
     const QString page = BuildHtmlOutput(picture, jobInfo(OutputFormat::Html), {});
     QFile::remove(target);
     QFile::rename(page, target);
