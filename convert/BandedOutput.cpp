@@ -133,7 +133,9 @@ void WriteBandedRows(ChunkedOutput &out, const BandPlan &plan, const BandWriter 
 {
     BandPlan checked = plan;
     checked.RowsPerBand = std::max(1, plan.RowsPerBand);
-    if (checked.Rows <= checked.RowsPerBand || ParallelWorkers() == 1) {
+    // A few bands are made sooner on this thread than threads are started.
+    constexpr int kFewBands = 3;
+    if (checked.Rows <= kFewBands * checked.RowsPerBand || ParallelWorkers() == 1) {
         for (int first = 0; first < checked.Rows; first += checked.RowsPerBand) {
             const int end = std::min(checked.Rows, first + checked.RowsPerBand);
             write(out, first, end);
