@@ -1,12 +1,15 @@
 #include "convert/RtfDocument.h"
 
 #include "convert/CharStream.h"
-#include "convert/PixelColor.h"
+#include "convert/RtfBandRuns.h"
 #include "convert/RtfColorTable.h"
+#include "convert/RtfPage.h"
 #include "convert/RtfPieces.h"
-#include "convert/RtfRunCollector.h"
+#include "platform/ParallelFor.h"
 
+#include <QGuiApplication>
 #include <algorithm>
+#include <thread>
 
 int CodePointCount(QStringView text)
 {
@@ -31,28 +34,42 @@ void ApplyRtfFont(RtfDocument &doc, const rImgInfo &info)
     doc.Italic = info.Italic;
 }
 
-RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step)
+namespace {
+// The page's font is made ready on a thread of its own while the document
+// is built, where a program has fonts at all.
+std::jthread prepareFont(const rImgInfo &info)
 {
-    const Bitmap24 picture = ToBitmap24(source);
-    const int width = picture.width();
-    const QString stream = BuildCharStream(width, picture.height(), info.CharMode, info.CustomChar);
-    const std::vector<QStringView> streamRows = StreamRows(stream, width, picture.height());
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return {};
+    RtfDocument font;
+    ApplyRtfFont(font, info);
+    return std::jthread([font = std::move(font)] { PrepareRtfPageFont(font); });
+}
+} // namespace
+
+RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step, int bandRows)
+{
+    const std::jthread font = prepareFont(info);
     RtfDocument doc;
-    // At most a run a pixel: room for all, touched only as far as used.
-    doc.Runs.reserve(std::size_t(width) * std::size_t(std::max(picture.height(), 0)) + 1);
-    RtfRunCollector runs(doc.Runs);
-    doc.Rows.reserve(picture.height());
-    for (int y = 0; y < picture.height(); ++y) {
-        doc.Rows.append(streamRows[std::size_t(y)].toString());
-        const uchar *pixel = picture.constScanLine(y);
-        for (int x = 0; x < width; ++x, pixel += 3)
-            runs.pixel(PixelColor(pixel));
-        runs.lineBreak();
-        if (step)
-            step();
-    }
-    runs.close();
-    doc.ColorTable = NumberRtfColors(doc.Runs);
     ApplyRtfFont(doc, info);
+    const Bitmap24 picture = ToBitmap24(source);
+    const int height = picture.height();
+    doc.RowStore = BuildCharStream(picture.width(), height, info.CharMode, info.CustomChar);
+    const std::vector<QStringView> streamRows = StreamRows(doc.RowStore, picture.width(), height);
+    // The rows are views of the stream the document keeps, not copies.
+    doc.Rows.resize(height);
+    QString *rows = doc.Rows.data();
+    for (int y = 0; y < height; ++y) {
+        const QStringView row = streamRows[std::size_t(y)];
+        rows[y] = QString::fromRawData(row.data(), row.size());
+    }
+    // A few bands a thread, so that one slow band holds up little.
+    RtfBandRuns runs(picture, bandRows > 0 ? bandRows : std::max(1, height / (4 * ParallelWorkers())));
+    ParallelFor(runs.BandCount(), [&](int band) { runs.Count(band); });
+    runs.Place(doc.Runs);
+    ParallelFor(runs.BandCount(), [&](int band) { runs.Fill(band, doc.Runs); });
+    for (int y = 0; step && y < height; ++y)
+        step();
+    doc.ColorTable = NumberRtfColors(doc.Runs);
     return doc;
 }

@@ -29,6 +29,7 @@ struct RtfRun {
 // of the row's text and one position).
 struct RtfDocument {
     QStringList Rows;
+    QString RowStore; // the text the rows are views of, where they are (else empty)
     std::vector<RtfRun> Runs;
     std::vector<TColor> ColorTable; // the runs' colours by first use
     QString FontName;
@@ -55,5 +56,6 @@ void ApplyRtfFont(RtfDocument &doc, const rImgInfo &info);
 
 // The RTF output of a picture: its character stream as rows, each pixel's two
 // characters in the pixel's colour, equal neighbours (across row ends too)
-// sharing one run; stepping once a row.
-RtfDocument BuildRtfOutput(const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step);
+// sharing one run; stepping once a row. The rows are worked on in bands of
+// bandRows at the same time (0: a size that suits the machine).
+RtfDocument BuildRtfOutput(const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step, int bandRows = 0);

@@ -42,6 +42,11 @@ qreal widestCharacter(const RtfDocument &doc, const QFontMetricsF &metrics)
 }
 } // namespace
 
+void PrepareRtfPageFont(const RtfDocument &doc)
+{
+    QFontMetricsF(fontInTwips(doc)).horizontalAdvance(QChar(u'0'));
+}
+
 RtfPage RtfPageOf(const RtfDocument &doc)
 {
     const QFontMetricsF metrics(fontInTwips(doc));

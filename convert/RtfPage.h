@@ -20,3 +20,9 @@ inline constexpr int kRtfMaxPageHeight = 340157;
 inline constexpr int kRtfPageMargin = 360; // a quarter inch
 
 RtfPage RtfPageOf(const RtfDocument &doc);
+
+// Loads the font RtfPageOf measures a document in (only its font is read),
+// so that measuring it costs little afterwards; may run on any thread while
+// the document's rows are made. Finding the fonts the first time takes about
+// as long as building a large document.
+void PrepareRtfPageFont(const RtfDocument &doc);
