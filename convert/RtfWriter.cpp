@@ -1,5 +1,8 @@
 #include "convert/RtfWriter.h"
 
+#include "convert/BandedOutput.h"
+#include "convert/RtfBodyRows.h"
+#include "convert/RtfBytes.h"
 #include "convert/RtfColorTable.h"
 #include "convert/RtfPage.h"
 #include "convert/RtfPieces.h"
@@ -8,120 +11,53 @@
 #include <QColor>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <future>
+
+using namespace rtf_bytes;
 
 namespace {
-bool isMarkup(char16_t unit)
-{
-    return unit == '\\' || unit == '{' || unit == '}' || unit < 0x20;
-}
-
-char *putText(char *out, const char *text)
-{
-    while (*text)
-        *out++ = *text++;
-    return out;
-}
-
-// Two decimal digits at a time: the writer puts a number in every run.
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
-
-char *putNumber(char *out, int value)
-{
-    if (value < 0)
-        *out++ = '-';
-    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    char digits[12];
-    char *end = digits + sizeof(digits);
-    char *first = end;
-    while (magnitude >= 100) {
-        const unsigned pair = magnitude % 100;
-        magnitude /= 100;
-        first -= 2;
-        first[0] = kDigitPairs[2 * pair];
-        first[1] = kDigitPairs[2 * pair + 1];
-    }
-    if (magnitude >= 10) {
-        first -= 2;
-        first[0] = kDigitPairs[2 * magnitude];
-        first[1] = kDigitPairs[2 * magnitude + 1];
-    } else {
-        *--first = char('0' + magnitude);
-    }
-    while (first != end)
-        *out++ = *first++;
-    return out;
-}
-
-char *putAscii(char *out, char16_t unit)
-{
-    static const char hex[] = "0123456789abcdef";
-    if (unit == '\t')
-        return putText(out, "\\tab ");
-    if (unit < 0x20) {
-        *out++ = '\\';
-        *out++ = '\'';
-        *out++ = hex[unit >> 4];
-        *out++ = hex[unit & 0xF];
-    } else {
-        if (isMarkup(unit))
-            *out++ = '\\';
-        *out++ = static_cast<char>(unit);
-    }
-    return out;
-}
-
-// At most 9 bytes a unit ("\u-32768?" or "{}" and an escaped character).
-constexpr qsizetype kBytesPerUnit = 9;
-
-char *putEscaped(char *out, QStringView text)
-{
-    bool afterUnicode = false;
-    for (const QChar ch : text) {
-        const char16_t unit = ch.unicode();
-        if (unit >= 0x80) {
-            // \uN takes a signed 16-bit N; a character outside the BMP is
-            // its two surrogates, each written this way.
-            out = putText(out, "\\u");
-            out = putNumber(out, static_cast<std::int16_t>(unit));
-            *out++ = '?';
-            afterUnicode = true;
-            continue;
-        }
-        // Some readers skip the whole word after \uN? instead of its one
-        // fallback character; an empty group ends that word.
-        if (afterUnicode && !isMarkup(unit))
-            out = putText(out, "{}");
-        afterUnicode = false;
-        if (unit >= 0x20 && !isMarkup(unit))
-            *out++ = static_cast<char>(unit);
-        else
-            out = putAscii(out, unit);
-    }
-    return out;
-}
+constexpr qsizetype kBandBytes = qsizetype(1) << 18;
+constexpr qsizetype kColorEntryBytes = 40;
 
 void appendEscaped(QByteArray &out, QStringView text)
 {
     const qsizetype start = out.size();
     out.resize(start + kBytesPerUnit * text.size());
-    out.resize(putEscaped(out.data() + start, text) - out.constData());
+    out.resize(PutEscaped(out.data() + start, text) - out.constData());
 }
 
-void writeColorTable(ChunkedOutput &out, const std::vector<TColor> &colors)
+void writeColors(ChunkedOutput &out, const std::vector<TColor> &colors, int first, int end)
+{
+    for (int i = first; i < end; ++i) {
+        const TColor color = colors[std::size_t(i)];
+        char *at = PutText(out.Room(kColorEntryBytes), "\\red");
+        at = PutNumber(at, int(color & 0xFF));
+        at = PutText(at, "\\green");
+        at = PutNumber(at, int(color >> 8 & 0xFF));
+        at = PutText(at, "\\blue");
+        at = PutNumber(at, int(color >> 16 & 0xFF));
+        *at++ = ';';
+        out.Advance(at);
+    }
+}
+
+// Bands of about kBandBytes bytes, or of bandRows rows when given.
+BandPlan planOf(int rows, qsizetype rowBytes, int bandRows)
+{
+    BandPlan plan;
+    plan.Rows = rows;
+    plan.RowsPerBand = bandRows > 0 ? bandRows : int(std::clamp<qsizetype>(kBandBytes / rowBytes, 1, std::max(1, rows)));
+    plan.BandBytes = plan.RowsPerBand * rowBytes;
+    return plan;
+}
+
+void writeColorTable(ChunkedOutput &out, const std::vector<TColor> &colors, int bandRows)
 {
     out.Append("{\\colortbl ;", 12);
-    for (const TColor color : colors) {
-        char *end = putText(out.Room(40), "\\red");
-        end = putNumber(end, int(color & 0xFF));
-        end = putText(end, "\\green");
-        end = putNumber(end, int(color >> 8 & 0xFF));
-        end = putText(end, "\\blue");
-        end = putNumber(end, int(color >> 16 & 0xFF));
-        *end++ = ';';
-        out.Advance(end);
-    }
+    WriteBandedRows(
+        out, planOf(int(colors.size()), kColorEntryBytes, bandRows),
+        [&](ChunkedOutput &band, int first, int end) { writeColors(band, colors, first, end); }, {});
     out.Append("}\n", 2);
 }
 
@@ -161,40 +97,54 @@ QByteArray characterFormat(const RtfDocument &doc)
     return out + '\n';
 }
 
-void writeBody(ChunkedOutput &out, const RtfDocument &doc)
+// Piece by piece, for runs of any shape.
+void writePieces(ChunkedOutput &out, const RtfDocument &doc)
 {
     std::size_t currentRun = doc.Runs.size();
     VisitRtfPieces(doc, [&](const RtfPiece &piece) {
-        char *end = out.Room(24 + kBytesPerUnit * piece.Text.size());
+        char *end = out.Room(kColorBytes + kBytesPerUnit * piece.Text.size() + 8);
         if (piece.Run != currentRun) {
             currentRun = piece.Run;
-            end = putText(end, "\\cf");
-            end = putNumber(end, doc.Runs[piece.Run].ColorIndex);
-            *end++ = ' ';
+            end = PutColor(end, doc.Runs[piece.Run].ColorIndex);
         }
-        end = piece.LineBreak ? putText(end, "\\par\n") : putEscaped(end, piece.Text);
+        end = piece.LineBreak ? PutText(end, "\\par\n") : PutEscaped(end, piece.Text);
         out.Advance(end);
     });
 }
-} // namespace
 
-void WriteRtf(ChunkedOutput &out, const RtfDocument &doc)
+void writeBody(ChunkedOutput &out, const RtfDocument &doc, int bandRows)
 {
-    if (doc.ColorTable.empty() && !doc.Runs.empty()) {
-        WriteRtf(out, withColorIndexes(doc));
+    if (!RtfBodyRows::Fits(doc)) {
+        writePieces(out, doc);
         return;
     }
+    const RtfBodyRows rows(doc);
+    WriteBandedRows(
+        out, planOf(int(doc.Rows.size()), rows.AverageRowBytes(), bandRows),
+        [&](ChunkedOutput &band, int first, int end) { rows.Write(band, first, end); }, {});
+}
+} // namespace
+
+void WriteRtf(ChunkedOutput &out, const RtfDocument &doc, int bandRows)
+{
+    if (doc.ColorTable.empty() && !doc.Runs.empty()) {
+        WriteRtf(out, withColorIndexes(doc), bandRows);
+        return;
+    }
+    // The font is measured while the colours are written.
+    std::future<QByteArray> format =
+        std::async(std::launch::async, [&doc] { return pageFormat(doc) + characterFormat(doc); });
     out.Append(header(doc));
-    writeColorTable(out, doc.ColorTable);
-    out.Append(pageFormat(doc) + characterFormat(doc));
-    writeBody(out, doc);
+    writeColorTable(out, doc.ColorTable, bandRows);
+    out.Append(format.get());
+    writeBody(out, doc, bandRows);
     out.Append("}\n", 2);
 }
 
-QByteArray WriteRtf(const RtfDocument &doc)
+QByteArray WriteRtf(const RtfDocument &doc, int bandRows)
 {
     ChunkedBytes rtf;
-    WriteRtf(rtf.Output(), doc);
+    WriteRtf(rtf.Output(), doc, bandRows);
     return rtf.Take();
 }
 

@@ -205,6 +205,70 @@ TEST(WriteRtf, CharactersBeyondUffffStayWholeInTheirRuns)
     }
 }
 
+// A A / A B / B B in "é{a😀": run A crosses from the first row into the
+// second, run B from the second into the third.
+RtfDocument acrossRows()
+{
+    rImgInfo info;
+    info.OutputFmt = OutputFormat::Rtf;
+    info.CustomChar = QString::fromUtf8("é{a😀");
+    info.FontSize = 10;
+    return BuildRtfOutput(pictureOf(2, 3, {A, A, A, B, B, B}), info, {});
+}
+
+// What follows the character format, up to the document's closing brace.
+QByteArray bodyOf(const QByteArray &rtf)
+{
+    const QByteArray format = "\\pard\\sb0\\sa0\\plain\\f0\\fs20\n";
+    const qsizetype from = rtf.indexOf(format) + format.size();
+    return rtf.mid(from, rtf.size() - 2 - from);
+}
+
+// Each band of rows written apart from the others, then put one after
+// another: a run's colour stands once, where its first character is, and a
+// row begins with its \uN in any band.
+TEST(WriteRtf, BandsOfRowsGiveTheBodyOfTheWhole)
+{
+    const QByteArray expected = "\\cf1 \\u233?\\{a\\u-10179?\\u-8704?\\par\n"
+                                "\\u233?\\{\\cf2 a\\u-10179?\\u-8704?\\par\n"
+                                "\\u233?\\{a\\u-10179?\\u-8704?\\par\n";
+    for (const int bandRows : {1, 2, 3, 0})
+        EXPECT_EQ(bodyOf(WriteRtf(acrossRows(), bandRows)).toStdString(), expected.toStdString()) << bandRows;
+}
+
+TEST(WriteRtf, UnrtfReadsRunsAcrossTheEdgesOfBands)
+{
+    QString html;
+    const auto pieces = readBackWithUnrtf(WriteRtf(acrossRows(), 1), &html);
+    const std::vector<ColoredText> expected = {
+        {"#c80a0a", QString::fromUtf8("&eacute;{a😀<br>\n&eacute;{")},
+        {"#0ac80a", QString::fromUtf8("a😀<br>\n&eacute;{a😀<br>\n")},
+    };
+    EXPECT_EQ(pieces, expected) << html.toStdString();
+}
+
+// Every pixel its own colour, in bands of one row and of two: one colour
+// change a pixel, each colour once in the table, markup escaped at the
+// bands' edges as anywhere.
+TEST(WriteRtf, EveryPixelANewColourInBands)
+{
+    rImgInfo info;
+    info.OutputFmt = OutputFormat::Rtf;
+    info.CustomChar = "}a\\{b";
+    info.FontSize = 10;
+    Bitmap24 picture = NewBitmap24(3, 4);
+    for (int i = 0; i < 12; ++i)
+        picture.setPixel(i % 3, i / 3, qRgb(i, 100 + i, 200 - i));
+    const RtfDocument doc = BuildRtfOutput(picture, info, {});
+    for (const int bandRows : {1, 2}) {
+        const QByteArray rtf = WriteRtf(doc, bandRows);
+        EXPECT_EQ(rtf.count("\\cf"), 12) << bandRows;
+        EXPECT_EQ(rtf.count("\\red"), 12) << bandRows;
+        EXPECT_TRUE(rtf.contains("\\cf1 \\}a\\cf2 \\\\\\{\\cf3 b\\}\\par\n\\cf4 a\\\\\\cf5 \\{b\\cf6 \\}a\\par\n"))
+            << bandRows << ": " << rtf.toStdString();
+    }
+}
+
 TEST(RtfDocumentFont, CarriesNameSizeAndStyle)
 {
     RtfDocument doc;
