@@ -47,7 +47,7 @@ void RtfBandRuns::Count(int band)
     });
 }
 
-void RtfBandRuns::Place(std::vector<RtfRun> &runs)
+void RtfBandRuns::Place(RtfRuns &runs)
 {
     runs.clear();
     const int textLength = mHeight * (2 * mWidth + 2);
@@ -72,7 +72,7 @@ void RtfBandRuns::Place(std::vector<RtfRun> &runs)
     runs.resize(total);
 }
 
-void RtfBandRuns::Fill(int band, std::vector<RtfRun> &runs) const
+void RtfBandRuns::Fill(int band, RtfRuns &runs) const
 {
     const Band &b = mBands[std::size_t(band)];
     if (b.Runs == 0)

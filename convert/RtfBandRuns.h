@@ -22,9 +22,9 @@ public:
     // Counts the runs that begin in the band.
     void Count(int band);
     // Makes room for every run.
-    void Place(std::vector<RtfRun> &runs);
+    void Place(RtfRuns &runs);
     // Puts the band's runs in their places.
-    void Fill(int band, std::vector<RtfRun> &runs) const;
+    void Fill(int band, RtfRuns &runs) const;
 
 private:
     struct Band {

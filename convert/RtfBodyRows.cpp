@@ -41,7 +41,7 @@ void RtfBodyRows::Write(ChunkedOutput &out, int firstRow, int endRow) const
 {
     if (firstRow >= endRow)
         return;
-    const std::vector<RtfRun> &runs = mDoc.Runs;
+    const RtfRuns &runs = mDoc.Runs;
     const int stride = mRowLength + 2;
     std::size_t run = runAt(firstRow * stride);
     // A run that began two positions or more before the band had a piece

@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kAhead = 32;
 } // namespace
 
-std::vector<TColor> NumberRtfColors(std::vector<RtfRun> &runs)
+std::vector<TColor> NumberRtfColors(std::span<RtfRun> runs)
 {
     std::vector<TColor> table;
     // Room for a colour every four runs before the map grows.

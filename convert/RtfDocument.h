@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/ByteBuffer.h"
 #include "convert/Progress.h"
 #include "convert/rImgInfo.h"
 
@@ -16,12 +17,15 @@
 // Characters of a text, a surrogate pair counting once.
 int CodePointCount(QStringView text);
 
+// Without default values, so that room for many runs is made without
+// writing it twice (RtfRun{} is all 0).
 struct RtfRun {
-    int Start = 0;
-    int Length = 0;
-    TColor Color = 0;
-    int ColorIndex = 0;
+    int Start;
+    int Length;
+    TColor Color;
+    int ColorIndex;
 };
+using RtfRuns = std::vector<RtfRun, UninitializedAllocator<RtfRun>>;
 
 // The RTF output as a model: the rows of characters, the colour runs that
 // cover them from the first position to the last, and the one font. A row
@@ -30,7 +34,7 @@ struct RtfRun {
 struct RtfDocument {
     QStringList Rows;
     QString RowStore; // the text the rows are views of, where they are (else empty)
-    std::vector<RtfRun> Runs;
+    RtfRuns Runs;
     std::vector<TColor> ColorTable; // the runs' colours by first use
     QString FontName;
     int FontSize = 0; // points
