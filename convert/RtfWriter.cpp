@@ -42,25 +42,6 @@ void writeColors(ChunkedOutput &out, const std::vector<TColor> &colors, int firs
     }
 }
 
-// Bands of about kBandBytes bytes, or of bandRows rows when given.
-BandPlan planOf(int rows, qsizetype rowBytes, int bandRows)
-{
-    BandPlan plan;
-    plan.Rows = rows;
-    plan.RowsPerBand = bandRows > 0 ? bandRows : int(std::clamp<qsizetype>(kBandBytes / rowBytes, 1, std::max(1, rows)));
-    plan.BandBytes = plan.RowsPerBand * rowBytes;
-    return plan;
-}
-
-void writeColorTable(ChunkedOutput &out, const std::vector<TColor> &colors, int bandRows)
-{
-    out.Append("{\\colortbl ;", 12);
-    WriteBandedRows(
-        out, planOf(int(colors.size()), kColorEntryBytes, bandRows),
-        [&](ChunkedOutput &band, int first, int end) { writeColors(band, colors, first, end); }, {});
-    out.Append("}\n", 2);
-}
-
 // A hand-made document without a colour table gets one here.
 RtfDocument withColorIndexes(const RtfDocument &doc)
 {
@@ -112,17 +93,64 @@ void writePieces(ChunkedOutput &out, const RtfDocument &doc)
     });
 }
 
-void writeBody(ChunkedOutput &out, const RtfDocument &doc, int bandRows)
-{
-    if (!RtfBodyRows::Fits(doc)) {
-        writePieces(out, doc);
-        return;
+// What follows the header, as the rows of one banded output: the colour
+// table a few colours a row, one row that closes it and gives the page and
+// character format, then the body's rows where they can be written in bands.
+// One set of threads and buffers makes it all.
+class Sections {
+public:
+    Sections(const RtfDocument &doc, std::shared_future<QByteArray> format)
+        : mDoc(doc), mFormat(std::move(format)), mBody(doc), mBanded(RtfBodyRows::Fits(doc)),
+          mRowBytes(mBanded ? mBody.AverageRowBytes() : kColorEntryBytes),
+          mColorsPerRow(int(std::max<qsizetype>(1, mRowBytes / kColorEntryBytes))),
+          mColorRows(int((qsizetype(doc.ColorTable.size()) + mColorsPerRow - 1) / mColorsPerRow)),
+          mBodyRows(mBanded ? int(doc.Rows.size()) : 0)
+    {
     }
-    const RtfBodyRows rows(doc);
-    WriteBandedRows(
-        out, planOf(int(doc.Rows.size()), rows.AverageRowBytes(), bandRows),
-        [&](ChunkedOutput &band, int first, int end) { rows.Write(band, first, end); }, {});
-}
+
+    // Bands of about kBandBytes bytes, or of bandRows rows when given.
+    BandPlan Plan(int bandRows) const
+    {
+        BandPlan plan;
+        plan.Rows = mColorRows + 1 + mBodyRows;
+        plan.RowsPerBand =
+            bandRows > 0 ? bandRows : int(std::clamp<qsizetype>(kBandBytes / mRowBytes, 1, std::max(1, plan.Rows)));
+        plan.BandBytes = plan.RowsPerBand * std::max(mRowBytes, qsizetype(mColorsPerRow) * kColorEntryBytes);
+        return plan;
+    }
+
+    void Write(ChunkedOutput &out, int first, int end) const
+    {
+        const int colorCount = int(mDoc.ColorTable.size());
+        for (int row = first; row < std::min(end, mColorRows); ++row)
+            writeColors(out, mDoc.ColorTable, row * mColorsPerRow, std::min(colorCount, (row + 1) * mColorsPerRow));
+        if (first <= mColorRows && mColorRows < end) {
+            out.Append("}\n", 2);
+            out.Append(mFormat.get());
+        }
+        const int bodyFirst = std::max(first, mColorRows + 1) - (mColorRows + 1);
+        const int bodyEnd = end - (mColorRows + 1);
+        if (bodyFirst < bodyEnd)
+            mBody.Write(out, bodyFirst, bodyEnd);
+    }
+
+    // The body when it cannot be written in bands, after the rest.
+    void WriteRest(ChunkedOutput &out) const
+    {
+        if (!mBanded)
+            writePieces(out, mDoc);
+    }
+
+private:
+    const RtfDocument &mDoc;
+    std::shared_future<QByteArray> mFormat;
+    const RtfBodyRows mBody;
+    const bool mBanded;
+    const qsizetype mRowBytes;
+    const int mColorsPerRow;
+    const int mColorRows;
+    const int mBodyRows;
+};
 } // namespace
 
 void WriteRtf(ChunkedOutput &out, const RtfDocument &doc, int bandRows)
@@ -132,12 +160,15 @@ void WriteRtf(ChunkedOutput &out, const RtfDocument &doc, int bandRows)
         return;
     }
     // The font is measured while the colours are written.
-    std::future<QByteArray> format =
-        std::async(std::launch::async, [&doc] { return pageFormat(doc) + characterFormat(doc); });
+    const Sections sections(doc, std::async(std::launch::async, [&doc] {
+                                     return pageFormat(doc) + characterFormat(doc);
+                                 }).share());
     out.Append(header(doc));
-    writeColorTable(out, doc.ColorTable, bandRows);
-    out.Append(format.get());
-    writeBody(out, doc, bandRows);
+    out.Append("{\\colortbl ;", 12);
+    WriteBandedRows(
+        out, sections.Plan(bandRows),
+        [&](ChunkedOutput &band, int first, int end) { sections.Write(band, first, end); }, {});
+    sections.WriteRest(out);
     out.Append("}\n", 2);
 }
 
