@@ -2,13 +2,15 @@
 
 #include "convert/CharStream.h"
 #include "convert/ColorText.h"
-#include "convert/PairRowPainter.h"
+#include "convert/DrawingSlabs.h"
+#include "convert/SlabPainter.h"
+#include "convert/SlabWorkers.h"
 #include "platform/GlmError.h"
 #include "platform/LargeImage.h"
 #include "platform/PointSize.h"
 
 #include <QFontMetrics>
-#include <QPainter>
+#include <QThreadPool>
 #include <algorithm>
 
 namespace {
@@ -29,52 +31,18 @@ QImage newDrawing(QSize size)
     return checked(NewLargeImage(size, QImage::Format_RGB32), size);
 }
 
-// Paints scan lines in the background colour down to a frontier kept ahead
-// of the rows being drawn, so each part of a large drawing is first touched
-// while its row is drawn, not in one long pass before the first row.
-class BackgroundAhead {
-public:
-    BackgroundAhead(QImage &drawing, QColor background)
-        : mBits(drawing.bits()), mBytesPerLine(drawing.bytesPerLine()), mWidth(drawing.width()),
-          mHeight(drawing.height()), mPixel(background.rgba())
-    {
-    }
-
-    void fillTo(qint64 line)
-    {
-        const int to = static_cast<int>(std::min<qint64>(line, mHeight));
-        for (; mFilled < to; ++mFilled) {
-            auto *pixels = reinterpret_cast<QRgb *>(mBits + mFilled * mBytesPerLine);
-            std::fill(pixels, pixels + mWidth, mPixel);
-        }
-    }
-
-private:
-    uchar *mBits;
-    qsizetype mBytesPerLine;
-    int mWidth;
-    int mHeight;
-    QRgb mPixel;
-    int mFilled = 0;
-};
-
 void drawRows(QImage &drawing, const QFont &font, QColor background, const QString &stream, const Bitmap24 &picture,
-              int pitch, const ProgressFn &step)
+              int pitch, const ProgressFn &step, int slabLines)
 {
-    BackgroundAhead fill(drawing, background);
-    // No glyph reaches two font heights below its row, so a row never draws
-    // past the frontier.
-    const qint64 reach = pitch + 3 * qint64(QFontMetrics(font).height());
-    QPainter painter(&drawing);
-    PairRowPainter rows(painter, font, background);
-    const std::vector<QStringView> streamRows = StreamRows(stream, picture.width(), picture.height());
-    for (int y = 0; y < picture.height(); ++y) {
-        fill.fillTo(qint64(y) * pitch + reach);
-        rows.drawRow(streamRows[std::size_t(y)].toString(), picture.constScanLine(y), 2, y * pitch);
-        if (step)
-            step();
-    }
-    fill.fillTo(drawing.height());
+    const std::vector<QStringView> rows = StreamRows(stream, picture.width(), picture.height());
+    const SlabPainter painter(drawing, font, background, rows, picture, pitch);
+    const int lines = slabLines > 0 ? slabLines
+                                    : SlabLinesFor(drawing.height(), QThreadPool::globalInstance()->maxThreadCount());
+    const std::vector<DrawingSlab> slabs =
+        CutIntoSlabs(drawing.height(), lines, picture.height(), pitch, painter.reach());
+    RunSlabWorkers(
+        int(slabs.size()), [&](int slab, const auto &rowDone) { painter.paint(slabs[std::size_t(slab)], rowDone); },
+        step);
 }
 } // namespace
 
@@ -115,7 +83,8 @@ QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, co
                  picture.height() * RowPitch(textHeight, lineHeight) + 4);
 }
 
-QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step)
+QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step,
+                       int slabLines)
 {
     const Bitmap24 picture = source.convertToFormat(kBitmap24Format);
     const QString stream = BuildCharStream(picture.width(), picture.height(), info.CharMode, info.CustomChar);
@@ -124,12 +93,13 @@ QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImg
     ApplyCanvasFont(canvas, info);
     const QColor background = ColorToQColor(canvas.BrushColor);
     QImage drawing = newDrawing(SizeDrawImage(canvas.Font, textHeight, stream, picture, info.LineHeight));
-    drawRows(drawing, canvas.Font, background, stream, picture, RowPitch(textHeight, info.LineHeight), step);
+    drawRows(drawing, canvas.Font, background, stream, picture, RowPitch(textHeight, info.LineHeight), step, slabLines);
     return drawing;
 }
 
-Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step)
+Bitmap24 BuildImageOutput(DrawingCanvas &canvas, const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step,
+                          int slabLines)
 {
-    const QImage drawing = DrawImageOutput(canvas, source, info, step);
+    const QImage drawing = DrawImageOutput(canvas, source, info, step, slabLines);
     return checked(drawing.convertToFormat(kBitmap24Format), drawing.size());
 }

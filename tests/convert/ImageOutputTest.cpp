@@ -38,17 +38,24 @@ rImgInfo imageInfo(const QString &font, int size, const QString &text)
 }
 
 Bitmap24 render(const Bitmap24 &picture, const rImgInfo &info, QFont::StyleStrategy strategy = QFont::PreferDefault,
-                int *steps = nullptr)
+                int *steps = nullptr, int slabLines = 0)
 {
     DrawingCanvas canvas;
     canvas.Font.setStyleStrategy(strategy);
     QFont richEdit;
     SetOutputFont(canvas, richEdit, info);
-    return BuildImageOutput(canvas, picture, info, [steps] {
-        if (steps)
-            ++*steps;
-    });
+    return BuildImageOutput(
+        canvas, picture, info,
+        [steps] {
+            if (steps)
+                ++*steps;
+        },
+        slabLines);
 }
+
+// Slab heights that cut through rows and glyphs anywhere, down to one line
+// a slab (more slabs than rows), and one slab for the whole drawing.
+constexpr int kSlabHeights[] = {1, 2, 3, 5, 8, 13, 1 << 20};
 
 // Each row drawn at once in one colour, its character cells painted in the
 // background colour.
@@ -180,6 +187,81 @@ TEST(BuildImageOutput, EachPairIsTwoWholeCharactersBeyondTheBasicPlane)
                                   drawnFromCodePoints(colourful(), info, c.text)),
                   0)
             << c.font << " " << info.CustomChar.toStdString();
+    }
+}
+
+// Rows painted a slab of scan lines at a time, slabs cutting through rows
+// overlapping under a negative line height, through DejaVu's bold italic
+// accents reaching above their row's top and its "|" and "_" below the
+// row's cells, through the rows of a one-row picture and of a tall one.
+TEST(BuildImageOutput, EverySlabHeightDrawsWhatDrawingEachRowFromTheRightDraws)
+{
+    const struct {
+        const char *font;
+        int size;
+        int lineHeight;
+        bool boldItalic;
+        const char *text;
+    } cases[] = {
+        {"DejaVu Sans Mono", 14, 7, true, "ÅÑẶ|_g"},
+        {"DejaVu Sans Mono", 14, -7, true, "ÅÑẶ|_g"},
+        {"DejaVu Sans", 12, 3, true, "ỖǺ|_gÅ"},
+        {"Liberation Mono", 12, -7, false, "MW|il_{AVWAfi"},
+        {"Liberation Mono", 1, 1 - courierHeight(1), false, "MW|il"}, // rows one line apart
+        {"Liberation Sans", 12, 0, false, "AV||To||"},
+    };
+    const Bitmap24 pictures[] = {colourful(), colourful().copy(0, 1, 6, 1), colourful().scaled(2, 9)};
+    for (const auto &c : cases) {
+        rImgInfo info = imageInfo(c.font, c.size, QString::fromUtf8(c.text));
+        info.LineHeight = c.lineHeight;
+        info.Bold = info.Italic = c.boldItalic;
+        for (const Bitmap24 &picture : pictures) {
+            const QImage expected = drawnRowByRow(picture, info);
+            for (const int slabLines : kSlabHeights) {
+                int steps = 0;
+                EXPECT_EQ(differingPixels(render(picture, info, QFont::NoAntialias, &steps, slabLines), expected), 0)
+                    << c.font << " " << c.size << " line height " << c.lineHeight << ", " << picture.width() << "x"
+                    << picture.height() << " in slabs of " << slabLines << " lines";
+                EXPECT_EQ(steps, picture.height()) << c.font << " in slabs of " << slabLines << " lines";
+            }
+        }
+    }
+}
+
+TEST(BuildImageOutput, EverySlabHeightKeepsCharactersBeyondTheBasicPlaneWhole)
+{
+    const struct {
+        const char *font;
+        std::u32string text;
+    } cases[] = {
+        {"DejaVu Sans", U"a\U0001F600b"},
+        {"DejaVu Sans Mono", U"\U0001F600|\U0001D400_"},
+    };
+    for (const auto &c : cases) {
+        rImgInfo info = imageInfo(c.font, 12, QString::fromUcs4(c.text.data(), qsizetype(c.text.size())));
+        info.LineHeight = -6;
+        const QImage expected = drawnFromCodePoints(colourful(), info, c.text);
+        for (const int slabLines : kSlabHeights) {
+            EXPECT_EQ(differingPixels(render(colourful(), info, QFont::NoAntialias, nullptr, slabLines), expected), 0)
+                << c.font << " in slabs of " << slabLines << " lines";
+        }
+    }
+}
+
+// Smoothed glyph edges blend into what is under them: cut into slabs, the
+// drawing keeps every blend of the drawing in one slab (itself held to the
+// row-by-row drawing above, which has no smoothing).
+TEST(BuildImageOutput, SmoothedEdgesAreTheSameInEverySlabHeight)
+{
+    for (const char *font : {"DejaVu Sans Mono", "DejaVu Serif"}) {
+        rImgInfo info = imageInfo(font, 13, QString::fromUtf8("ÅỖg|_jW"));
+        info.LineHeight = -4;
+        info.Italic = true;
+        const Bitmap24 whole = render(colourful(), info, QFont::PreferAntialias, nullptr, 1 << 20);
+        for (const int slabLines : {1, 3, 7}) {
+            EXPECT_EQ(differingPixels(render(colourful(), info, QFont::PreferAntialias, nullptr, slabLines), whole), 0)
+                << font << " in slabs of " << slabLines << " lines";
+        }
     }
 }
 
