@@ -7,9 +7,12 @@
 #include "platform/PictureFileBytes.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 constexpr int kHeadersSize = 14 + 40;
+// Rows are written a few megabytes at a time, bottom row first.
+constexpr qint64 kPieceBytes = qint64(4) << 20;
 
 void PutLe16(uchar *at, quint16 value)
 {
@@ -36,6 +39,27 @@ QByteArray BmpHeaders(int width, int height, qint64 imageSize)
     PutLe32(h + 34, quint32(imageSize));
     return headers;
 }
+
+// Row y as a bitmap file holds it: blue, green, red a pixel.
+void PutBgrRow(const QImage &rows, int y, uchar *dst)
+{
+    const int width = rows.width();
+    if (rows.format() == QImage::Format_RGB32) {
+        const auto *src = reinterpret_cast<const QRgb *>(rows.constScanLine(y));
+        for (int x = 0; x < width; ++x, dst += 3) {
+            dst[0] = uchar(qBlue(src[x]));
+            dst[1] = uchar(qGreen(src[x]));
+            dst[2] = uchar(qRed(src[x]));
+        }
+        return;
+    }
+    const uchar *src = rows.constScanLine(y);
+    for (int x = 0; x < width; ++x, src += 3, dst += 3) {
+        dst[0] = src[2];
+        dst[1] = src[1];
+        dst[2] = src[0];
+    }
+}
 } // namespace
 
 Bitmap24 ReadBmpData(const QByteArray &data, const QString &nameForMessages)
@@ -55,23 +79,24 @@ void WriteBmpFile(const Bitmap24 &picture, const QString &path)
 {
     if (picture.isNull())
         throw PictureWriteError(path, PictureReason::EmptyPicture);
-    const Bitmap24 rgb = picture.convertToFormat(kBitmap24Format);
-    const int width = rgb.width();
-    const int height = rgb.height();
+    // 32-bit rows are read as they are: a large drawing is not copied first.
+    const QImage rows = picture.format() == QImage::Format_RGB32 ? QImage(picture)
+                                                                 : picture.convertToFormat(kBitmap24Format);
+    const int width = rows.width();
+    const int height = rows.height();
     const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
     if (kHeadersSize + stride * height > 0xFFFFFFFFLL)
         throw PictureWriteError(path, QStringLiteral("the picture is too large for a bitmap file"));
-    QByteArray file = BmpHeaders(width, height, stride * height);
-    file.resize(kHeadersSize + stride * height, '\0');
-    auto *rows = reinterpret_cast<uchar *>(file.data()) + kHeadersSize;
-    for (int y = 0; y < height; ++y) {
-        const uchar *src = rgb.constScanLine(y);
-        uchar *dst = rows + qint64(height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x, src += 3, dst += 3) {
-            dst[0] = src[2];
-            dst[1] = src[1];
-            dst[2] = src[0];
+    WritePictureFileInPieces(path, [&](const PictureFileSink &write) {
+        write(BmpHeaders(width, height, stride * height));
+        const int perPiece = int(std::clamp<qint64>(kPieceBytes / stride, 1, height));
+        QByteArray piece(perPiece * stride, '\0'); // the rows' padding stays 0
+        auto *bytes = reinterpret_cast<uchar *>(piece.data());
+        for (int end = height; end > 0; end -= perPiece) {
+            const int count = std::min(perPiece, end);
+            for (int i = 0; i < count; ++i)
+                PutBgrRow(rows, end - 1 - i, bytes + i * stride);
+            write(QByteArrayView(bytes, count * stride));
         }
-    }
-    WritePictureFileBytes(path, file);
+    });
 }

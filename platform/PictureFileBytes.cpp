@@ -33,9 +33,21 @@ QByteArray ReadPictureFileBytes(const QString &path)
 
 void WritePictureFileBytes(const QString &path, const QByteArray &bytes)
 {
+    WritePictureFileInPieces(path, [&bytes](const PictureFileSink &write) { write(bytes); });
+}
+
+void WritePictureFileInPieces(const QString &path, const std::function<void(const PictureFileSink &)> &fill)
+{
     WholeFileWriter file(path);
     if (!file.Open())
         throw PictureWriteError(path, QStringLiteral("the file cannot be created (%1)").arg(file.ErrorString()));
-    if (!file.Write(bytes) || !file.Commit())
-        throw PictureWriteError(path, QStringLiteral("the file cannot be written (%1)").arg(file.ErrorString()));
+    const auto failed = [&] {
+        return PictureWriteError(path, QStringLiteral("the file cannot be written (%1)").arg(file.ErrorString()));
+    };
+    fill([&](QByteArrayView piece) {
+        if (!file.Write(piece))
+            throw failed();
+    });
+    if (!file.Commit())
+        throw failed();
 }

@@ -70,7 +70,8 @@ void bmpJob(const Bitmap24 &picture, const QString &target)
     DrawingCanvas canvas;
     QFont richEdit;
     SetOutputFont(canvas, richEdit, info);
-    SavePictureOutput(BuildImageOutput(canvas, picture, info, {}), target, 3);
+    // As the program saves the picture page: its 32-bit drawing as drawn.
+    SavePictureOutput(DrawImageOutput(canvas, picture, info, {}), target, 3);
 }
 } // namespace
 

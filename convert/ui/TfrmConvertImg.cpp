@@ -492,7 +492,9 @@ void TfrmConvertImg::SaveOutputAs(const QString &fileName, int filterIndex)
         CopyHtmlFile(FHtmlFile, mSaveName);
         break;
     case OutputFormat::Image:
-        SavePictureOutput(ui->ImgDraw->Drawing().convertToFormat(kBitmap24Format), fileName, filterIndex);
+        // The 32-bit drawing as it is: the bitmap writer takes its rows a
+        // piece at a time, without a 24-bit copy of the whole drawing.
+        SavePictureOutput(ui->ImgDraw->Drawing(), fileName, filterIndex);
         break;
     case OutputFormat::Rtf: SaveRtfFile(*mRtf, fileName); break;
     case OutputFormat::Text: WriteTextLines(MemoLines(), fileName); break;
@@ -502,6 +504,6 @@ void TfrmConvertImg::SaveOutputAs(const QString &fileName, int filterIndex)
 void TfrmConvertImg::BtnDeskClick()
 {
     const QString bitmapFile = MapDrivePath(QStringLiteral("c:\\GLMDesktop.bmp"));
-    WriteBmpFile(ui->ImgDraw->Drawing().convertToFormat(kBitmap24Format), bitmapFile);
+    WriteBmpFile(ui->ImgDraw->Drawing(), bitmapFile);
     SetDesktopWallpaper(bitmapFile);
 }

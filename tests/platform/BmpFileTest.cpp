@@ -3,6 +3,7 @@
 #include "tests/platform/PictureTestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -250,6 +251,49 @@ TEST_F(BmpWriterTest, QtReaderReadsBackEveryPixel)
     const QImage read = reader.read();
     ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
     EXPECT_EQ(read.convertToFormat(QImage::Format_RGB888), picture);
+}
+
+// Every pixel of a large picture its own colour, so that a row out of place
+// shows.
+Bitmap24 Numbered(int width, int height, QImage::Format format)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        uchar *row = picture.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = uchar(x);
+            row[3 * x + 1] = uchar(y);
+            row[3 * x + 2] = uchar((y >> 8) * 40 + (x >> 8));
+        }
+    }
+    return picture.convertToFormat(format);
+}
+
+// Rows go out a few megabytes at a time, the bottom row first: the large
+// pictures take several pieces, the last one short; 32-bit pictures are
+// written from their own rows.
+TEST_F(BmpWriterTest, QtReadsBackEveryPixelOfLargeAnd32BitPictures)
+{
+    const struct {
+        int width;
+        int height;
+        QImage::Format format;
+    } cases[] = {
+        {7, 5, QImage::Format_RGB32},
+        {1501, 2000, QImage::Format_RGB888},
+        {1501, 2000, QImage::Format_RGB32},
+        {1, 3000, QImage::Format_RGB32},
+    };
+    for (const auto &c : cases) {
+        const Bitmap24 picture = Numbered(c.width, c.height, c.format);
+        WriteBmpFile(picture, path("out.bmp"));
+        QImageReader reader(path("out.bmp"), "bmp");
+        const QImage read = reader.read();
+        ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+        EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB888) == picture.convertToFormat(QImage::Format_RGB888))
+            << c.width << "x" << c.height << " format " << c.format;
+        EXPECT_EQ(QFileInfo(path("out.bmp")).size(), 54 + (c.width * 3 + 3) / 4 * 4 * c.height);
+    }
 }
 
 TEST_F(BmpWriterTest, WritesInfoHeaderAnd24BitRowsPaddedToFourBytes)
