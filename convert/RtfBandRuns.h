@@ -2,6 +2,7 @@
 
 #include "convert/RtfDocument.h"
 
+#include <span>
 #include <vector>
 
 // The colour runs of a picture's RTF text, made in bands of rows that can be
@@ -25,6 +26,12 @@ public:
     void Place(RtfRuns &runs);
     // Puts the band's runs in their places.
     void Fill(int band, RtfRuns &runs) const;
+    // The runs that begin in the band, once placed.
+    std::span<RtfRun> RunsOf(int band, RtfRuns &runs) const
+    {
+        const Band &b = mBands[std::size_t(band)];
+        return std::span<RtfRun>(runs.data() + b.FirstRun, b.Runs);
+    }
 
 private:
     struct Band {

@@ -2,6 +2,7 @@
 
 #include "convert/CharStream.h"
 #include "convert/RtfBandRuns.h"
+#include "convert/RtfColorNumbering.h"
 #include "convert/RtfColorTable.h"
 #include "convert/RtfPage.h"
 #include "convert/RtfPieces.h"
@@ -9,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 int CodePointCount(QStringView text)
@@ -45,6 +47,66 @@ std::jthread prepareFont(const rImgInfo &info)
     ApplyRtfFont(font, info);
     return std::jthread([font = std::move(font)] { PrepareRtfPageFont(font); });
 }
+
+// The rows, as views of the character stream the document keeps rather
+// than copies of it.
+void makeRows(RtfDocument &doc, const Bitmap24 &picture, const rImgInfo &info)
+{
+    const int height = picture.height();
+    doc.RowStore = BuildCharStream(picture.width(), height, info.CharMode, info.CustomChar);
+    const std::vector<QStringView> streamRows = StreamRows(doc.RowStore, picture.width(), height);
+    doc.Rows.resize(height);
+    QString *rows = doc.Rows.data();
+    for (int y = 0; y < height; ++y)
+        rows[y] = QString::fromRawData(streamRows[std::size_t(y)].data(), streamRows[std::size_t(y)].size());
+}
+
+// Numbers the runs' colours on a thread of its own, band by band as the
+// bands are filled, while the rest of the document is made.
+class BandNumbering {
+public:
+    // The map for about `expected` colours is made at once; the runs are
+    // read once the first band is filled.
+    BandNumbering(const RtfBandRuns &bands, RtfRuns &runs, std::size_t expected)
+        : mFilled(std::size_t(bands.BandCount())), mThread([this, &bands, &runs, expected] {
+              RtfColorNumbering numbering(expected);
+              for (int band = 0; band < bands.BandCount(); ++band) {
+                  mFilled[std::size_t(band)].wait(false);
+                  if (mAbandoned)
+                      return;
+                  numbering.Number(bands.RunsOf(band, runs));
+              }
+              mTable = numbering.Take();
+          })
+    {
+    }
+    // Lets the thread end when the bands are given up on.
+    ~BandNumbering()
+    {
+        mAbandoned = true;
+        for (std::atomic<bool> &filled : mFilled) {
+            filled = true;
+            filled.notify_one();
+        }
+    }
+
+    void Filled(int band)
+    {
+        mFilled[std::size_t(band)] = true;
+        mFilled[std::size_t(band)].notify_one();
+    }
+    std::vector<TColor> Take()
+    {
+        mThread.join();
+        return std::move(mTable);
+    }
+
+private:
+    std::vector<std::atomic<bool>> mFilled;
+    std::atomic<bool> mAbandoned {false};
+    std::vector<TColor> mTable;
+    std::jthread mThread;
+};
 } // namespace
 
 RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step, int bandRows)
@@ -54,22 +116,28 @@ RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const P
     ApplyRtfFont(doc, info);
     const Bitmap24 picture = ToBitmap24(source);
     const int height = picture.height();
-    doc.RowStore = BuildCharStream(picture.width(), height, info.CharMode, info.CustomChar);
-    const std::vector<QStringView> streamRows = StreamRows(doc.RowStore, picture.width(), height);
-    // The rows are views of the stream the document keeps, not copies.
-    doc.Rows.resize(height);
-    QString *rows = doc.Rows.data();
-    for (int y = 0; y < height; ++y) {
-        const QStringView row = streamRows[std::size_t(y)];
-        rows[y] = QString::fromRawData(row.data(), row.size());
-    }
     // A few bands a thread, so that one slow band holds up little.
     RtfBandRuns runs(picture, bandRows > 0 ? bandRows : std::max(1, height / (4 * ParallelWorkers())));
-    ParallelFor(runs.BandCount(), [&](int band) { runs.Count(band); });
-    runs.Place(doc.Runs);
-    ParallelFor(runs.BandCount(), [&](int band) { runs.Fill(band, doc.Runs); });
+    if (picture.width() <= 0) {
+        // Only line breaks, in one run of no band.
+        runs.Place(doc.Runs);
+        makeRows(doc, picture, info);
+        doc.ColorTable = NumberRtfColors(doc.Runs);
+    } else {
+        // Room for a colour every four pixels before the map grows.
+        BandNumbering numbering(runs, doc.Runs, std::size_t(picture.width()) * std::size_t(height) / 4);
+        // Counting is too little work to wait for threads to start.
+        for (int band = 0; band < runs.BandCount(); ++band)
+            runs.Count(band);
+        runs.Place(doc.Runs);
+        ParallelFor(runs.BandCount(), [&](int band) {
+            runs.Fill(band, doc.Runs);
+            numbering.Filled(band);
+        });
+        makeRows(doc, picture, info);
+        doc.ColorTable = numbering.Take();
+    }
     for (int y = 0; step && y < height; ++y)
         step();
-    doc.ColorTable = NumberRtfColors(doc.Runs);
     return doc;
 }
