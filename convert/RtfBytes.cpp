@@ -36,38 +36,31 @@ char *putControl(char *out, char16_t unit)
 }
 } // namespace
 
-char *PutText(char *out, const char *text)
-{
-    while (*text)
-        *out++ = *text++;
-    return out;
-}
-
 char *PutNumber(char *out, int value)
 {
     if (value < 0)
         *out++ = '-';
     unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    char digits[12];
-    char *end = digits + sizeof(digits);
-    char *first = end;
+    // The digits go straight to their places, last first.
+    int digits = 1;
+    for (unsigned bound = 10; digits < 10 && magnitude >= bound; bound *= 10)
+        ++digits;
+    char *const end = out + digits;
+    char *at = end;
     while (magnitude >= 100) {
         const unsigned pair = magnitude % 100;
         magnitude /= 100;
-        first -= 2;
-        first[0] = kDigitPairs[2 * pair];
-        first[1] = kDigitPairs[2 * pair + 1];
+        at -= 2;
+        at[0] = kDigitPairs[2 * pair];
+        at[1] = kDigitPairs[2 * pair + 1];
     }
     if (magnitude >= 10) {
-        first -= 2;
-        first[0] = kDigitPairs[2 * magnitude];
-        first[1] = kDigitPairs[2 * magnitude + 1];
+        at[-2] = kDigitPairs[2 * magnitude];
+        at[-1] = kDigitPairs[2 * magnitude + 1];
     } else {
-        *--first = char('0' + magnitude);
+        at[-1] = char('0' + magnitude);
     }
-    while (first != end)
-        *out++ = *first++;
-    return out;
+    return end;
 }
 
 char *PutColor(char *out, int index)

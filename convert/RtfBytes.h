@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <cstring>
 
 // The bytes of RTF text, put at out; each returns where its bytes end.
 namespace rtf_bytes {
@@ -11,7 +12,12 @@ inline constexpr qsizetype kBytesPerUnit = 9;
 // space).
 inline constexpr qsizetype kColorBytes = 16;
 
-char *PutText(char *out, const char *text);
+// A text known when compiled, copied in one go.
+template <std::size_t N> char *PutText(char *out, const char (&text)[N])
+{
+    std::memcpy(out, text, N - 1);
+    return out + (N - 1);
+}
 char *PutNumber(char *out, int value);
 // "\cfN ".
 char *PutColor(char *out, int index);
