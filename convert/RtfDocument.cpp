@@ -10,7 +10,8 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 int CodePointCount(QStringView text)
@@ -68,11 +69,10 @@ public:
     // The map for about `expected` colours is made at once; the runs are
     // read once the first band is filled.
     BandNumbering(const RtfBandRuns &bands, RtfRuns &runs, std::size_t expected)
-        : mFilled(std::size_t(bands.BandCount())), mThread([this, &bands, &runs, expected] {
+        : mFilled(std::size_t(bands.BandCount()), false), mThread([this, &bands, &runs, expected] {
               RtfColorNumbering numbering(expected);
               for (int band = 0; band < bands.BandCount(); ++band) {
-                  mFilled[std::size_t(band)].wait(false);
-                  if (mAbandoned)
+                  if (!waitFor(band))
                       return;
                   numbering.Number(bands.RunsOf(band, runs));
               }
@@ -83,17 +83,20 @@ public:
     // Lets the thread end when the bands are given up on.
     ~BandNumbering()
     {
-        mAbandoned = true;
-        for (std::atomic<bool> &filled : mFilled) {
-            filled = true;
-            filled.notify_one();
+        {
+            const std::lock_guard<std::mutex> lock(mLock);
+            mAbandoned = true;
         }
+        mChanged.notify_one();
     }
 
     void Filled(int band)
     {
-        mFilled[std::size_t(band)] = true;
-        mFilled[std::size_t(band)].notify_one();
+        {
+            const std::lock_guard<std::mutex> lock(mLock);
+            mFilled[std::size_t(band)] = true;
+        }
+        mChanged.notify_one();
     }
     std::vector<TColor> Take()
     {
@@ -102,8 +105,18 @@ public:
     }
 
 private:
-    std::vector<std::atomic<bool>> mFilled;
-    std::atomic<bool> mAbandoned {false};
+    // False when the bands are given up on.
+    bool waitFor(int band)
+    {
+        std::unique_lock<std::mutex> lock(mLock);
+        mChanged.wait(lock, [&] { return mAbandoned || mFilled[std::size_t(band)]; });
+        return !mAbandoned;
+    }
+
+    std::mutex mLock;
+    std::condition_variable mChanged;
+    std::vector<bool> mFilled;
+    bool mAbandoned = false;
     std::vector<TColor> mTable;
     std::jthread mThread;
 };
