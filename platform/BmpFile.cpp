@@ -8,11 +8,15 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <vector>
 
 namespace {
 constexpr int kHeadersSize = 14 + 40;
-// Rows are written a few megabytes at a time, bottom row first.
-constexpr qint64 kPieceBytes = qint64(4) << 20;
+// Rows are written a megabyte at a time, bottom row first.
+constexpr qint64 kPieceBytes = qint64(1) << 20;
+constexpr int kPiecesAhead = 4;
 
 void PutLe16(uchar *at, quint16 value)
 {
@@ -60,6 +64,41 @@ void PutBgrRow(const QImage &rows, int y, uchar *dst)
         dst[2] = src[0];
     }
 }
+
+// File rows [first, first + count) in BGR order, the bottom image row first.
+void PutPiece(const QImage &rows, qint64 stride, int first, int count, QByteArray &piece)
+{
+    auto *bytes = reinterpret_cast<uchar *>(piece.data());
+    for (int i = 0; i < count; ++i)
+        PutBgrRow(rows, rows.height() - 1 - (first + i), bytes + i * stride);
+}
+
+// The pieces are made on other threads a few ahead of the one being written,
+// each into a buffer of its own that is used again once written.
+void WriteRowsBottomUp(const QImage &rows, qint64 stride, const PictureFileSink &write)
+{
+    const int height = rows.height();
+    const int perPiece = int(std::clamp<qint64>(kPieceBytes / stride, 1, height));
+    const int pieces = height / perPiece + (height % perPiece != 0);
+    const int ahead = std::min(pieces, kPiecesAhead);
+    std::vector<QByteArray> buffers(std::size_t(ahead), QByteArray(perPiece * stride, '\0')); // padding stays 0
+    const auto count = [&](int piece) { return std::min(perPiece, height - piece * perPiece); };
+    const auto make = [&](int piece) {
+        return std::async(std::launch::async, [&, piece] {
+            PutPiece(rows, stride, piece * perPiece, count(piece), buffers[std::size_t(piece % ahead)]);
+        });
+    };
+    std::deque<std::future<void>> made; // waited for before the buffers go
+    for (int piece = 0; piece < ahead; ++piece)
+        made.push_back(make(piece));
+    for (int piece = 0; piece < pieces; ++piece) {
+        made.front().get();
+        made.pop_front();
+        write(QByteArrayView(buffers[std::size_t(piece % ahead)]).first(count(piece) * stride));
+        if (piece + ahead < pieces)
+            made.push_back(make(piece + ahead));
+    }
+}
 } // namespace
 
 Bitmap24 ReadBmpData(const QByteArray &data, const QString &nameForMessages)
@@ -89,14 +128,6 @@ void WriteBmpFile(const Bitmap24 &picture, const QString &path)
         throw PictureWriteError(path, QStringLiteral("the picture is too large for a bitmap file"));
     WritePictureFileInPieces(path, [&](const PictureFileSink &write) {
         write(BmpHeaders(width, height, stride * height));
-        const int perPiece = int(std::clamp<qint64>(kPieceBytes / stride, 1, height));
-        QByteArray piece(perPiece * stride, '\0'); // the rows' padding stays 0
-        auto *bytes = reinterpret_cast<uchar *>(piece.data());
-        for (int end = height; end > 0; end -= perPiece) {
-            const int count = std::min(perPiece, end);
-            for (int i = 0; i < count; ++i)
-                PutBgrRow(rows, end - 1 - i, bytes + i * stride);
-            write(QByteArrayView(bytes, count * stride));
-        }
+        WriteRowsBottomUp(rows, stride, write);
     });
 }
