@@ -31,18 +31,25 @@ QImage newDrawing(QSize size)
     return checked(NewLargeImage(size, QImage::Format_RGB32), size);
 }
 
+// Each glyph run takes a lock of Qt's: beyond eight threads the drawing is
+// no faster, and a thread on every core starves the calling thread of it.
+int drawingWorkers()
+{
+    return std::clamp(QThreadPool::globalInstance()->maxThreadCount() - 1, 1, 8);
+}
+
 void drawRows(QImage &drawing, const QFont &font, QColor background, const QString &stream, const Bitmap24 &picture,
               int pitch, const ProgressFn &step, int slabLines)
 {
     const std::vector<QStringView> rows = StreamRows(stream, picture.width(), picture.height());
     const SlabPainter painter(drawing, font, background, rows, picture, pitch);
-    const int lines = slabLines > 0 ? slabLines
-                                    : SlabLinesFor(drawing.height(), QThreadPool::globalInstance()->maxThreadCount());
+    const int workers = drawingWorkers();
+    const int lines = slabLines > 0 ? slabLines : SlabLinesFor(drawing.height(), workers);
     const std::vector<DrawingSlab> slabs =
         CutIntoSlabs(drawing.height(), lines, picture.height(), pitch, painter.reach());
     RunSlabWorkers(
         int(slabs.size()), [&](int slab, const auto &rowDone) { painter.paint(slabs[std::size_t(slab)], rowDone); },
-        step);
+        step, workers);
 }
 } // namespace
 

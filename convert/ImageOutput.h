@@ -30,7 +30,7 @@ QSize SizeDrawImage(const QFont &font, int textHeight, const QString &stream, co
 // The picture output as drawn, 32 bits a pixel: each pixel's two characters in the pixel's colour on
 // BGColor, row y at (2, y * pitch); stepping once a row. Throws GlmError when
 // the drawing is too large to hold. Slabs of slabLines scan lines are drawn
-// at once on the thread pool (0: one slab a thread); the drawing is the same
+// at once on the thread pool (0: one slab a worker); the drawing is the same
 // for every slab height.
 QImage DrawImageOutput(DrawingCanvas &canvas, const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step,
                        int slabLines = 0);
