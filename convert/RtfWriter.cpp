@@ -95,16 +95,18 @@ void writePieces(ChunkedOutput &out, const RtfDocument &doc)
 
 // What follows the header, as the rows of one banded output: the colour
 // table a few colours a row, one row that closes it and gives the page and
-// character format, then the body's rows where they can be written in bands.
-// One set of threads and buffers makes it all.
+// character format, then the body's rows, empty where the body cannot be
+// written in bands. One set of threads and buffers makes it all. The page
+// is measured, and the runs looked over, on threads of their own meanwhile.
 class Sections {
 public:
-    Sections(const RtfDocument &doc, std::shared_future<QByteArray> format)
-        : mDoc(doc), mFormat(std::move(format)), mBody(doc), mBanded(RtfBodyRows::Fits(doc)),
-          mRowBytes(mBanded ? mBody.AverageRowBytes() : kColorEntryBytes),
-          mColorsPerRow(int(std::max<qsizetype>(1, mRowBytes / kColorEntryBytes))),
+    explicit Sections(const RtfDocument &doc)
+        : mDoc(doc),
+          mFormat(std::async(std::launch::async, [&doc] { return pageFormat(doc) + characterFormat(doc); }).share()),
+          mBanded(std::async(std::launch::async, [&doc] { return RtfBodyRows::Fits(doc); }).share()), mBody(doc),
+          mRowBytes(mBody.AverageRowBytes()), mColorsPerRow(int(std::max<qsizetype>(1, mRowBytes / kColorEntryBytes))),
           mColorRows(int((qsizetype(doc.ColorTable.size()) + mColorsPerRow - 1) / mColorsPerRow)),
-          mBodyRows(mBanded ? int(doc.Rows.size()) : 0)
+          mBodyRows(int(doc.Rows.size()))
     {
     }
 
@@ -130,22 +132,22 @@ public:
         }
         const int bodyFirst = std::max(first, mColorRows + 1) - (mColorRows + 1);
         const int bodyEnd = end - (mColorRows + 1);
-        if (bodyFirst < bodyEnd)
+        if (bodyFirst < bodyEnd && mBanded.get())
             mBody.Write(out, bodyFirst, bodyEnd);
     }
 
     // The body when it cannot be written in bands, after the rest.
     void WriteRest(ChunkedOutput &out) const
     {
-        if (!mBanded)
+        if (!mBanded.get())
             writePieces(out, mDoc);
     }
 
 private:
     const RtfDocument &mDoc;
     std::shared_future<QByteArray> mFormat;
+    std::shared_future<bool> mBanded; // whether the runs fit RtfBodyRows
     const RtfBodyRows mBody;
-    const bool mBanded;
     const qsizetype mRowBytes;
     const int mColorsPerRow;
     const int mColorRows;
@@ -159,10 +161,7 @@ void WriteRtf(ChunkedOutput &out, const RtfDocument &doc, int bandRows)
         WriteRtf(out, withColorIndexes(doc), bandRows);
         return;
     }
-    // The font is measured while the colours are written.
-    const Sections sections(doc, std::async(std::launch::async, [&doc] {
-                                     return pageFormat(doc) + characterFormat(doc);
-                                 }).share());
+    const Sections sections(doc);
     out.Append(header(doc));
     out.Append("{\\colortbl ;", 12);
     WriteBandedRows(
