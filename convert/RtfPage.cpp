@@ -1,11 +1,14 @@
 #include "convert/RtfPage.h"
 
+#include "platform/ParallelFor.h"
+
 #include <QFontMetricsF>
 #include <QSet>
 #include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 // The font measured at one pixel a twip, so its metrics are in twips.
@@ -19,24 +22,51 @@ QFont fontInTwips(const RtfDocument &doc)
     return font;
 }
 
-// The widest character of the rows: each distinct one measured once.
-qreal widestCharacter(const RtfDocument &doc, const QFontMetricsF &metrics)
+// The distinct characters of some rows: those of one UTF-16 unit, and
+// surrogate pairs.
+struct Characters {
+    std::bitset<0x10000> Units;
+    QSet<QString> Pairs;
+};
+
+void collect(const QStringList &rows, int first, int end, Characters &found)
 {
-    auto seen = std::make_unique<std::bitset<0x10000>>();
-    QSet<QString> pairs;
-    qreal widest = 0;
-    for (const QString &row : doc.Rows) {
+    for (int y = first; y < end; ++y) {
+        const QString &row = rows[y];
         for (qsizetype i = 0; i < row.size(); ++i) {
             const QChar c = row[i];
-            if (c.isHighSurrogate() && i + 1 < row.size() && row[i + 1].isLowSurrogate()) {
-                pairs.insert(row.mid(i++, 2));
-            } else if (!seen->test(c.unicode())) {
-                seen->set(c.unicode());
-                widest = std::max(widest, metrics.horizontalAdvance(c));
-            }
+            if (c.isHighSurrogate() && i + 1 < row.size() && row[i + 1].isLowSurrogate())
+                found.Pairs.insert(row.mid(i++, 2));
+            else
+                found.Units.set(c.unicode());
         }
     }
-    for (const QString &pair : pairs)
+}
+
+// The widest character of the rows: each distinct one measured once. The
+// rows are looked through in bands at the same time.
+qreal widestCharacter(const RtfDocument &doc, const QFontMetricsF &metrics)
+{
+    constexpr int kBandRows = 64;
+    const int rows = int(doc.Rows.size());
+    const int bands = std::max(1, (rows + kBandRows - 1) / kBandRows);
+    std::vector<std::unique_ptr<Characters>> found;
+    found.resize(std::size_t(bands));
+    ParallelFor(bands, [&](int band) {
+        found[std::size_t(band)] = std::make_unique<Characters>();
+        collect(doc.Rows, band * kBandRows, std::min(rows, (band + 1) * kBandRows), *found[std::size_t(band)]);
+    });
+    Characters &all = *found.front();
+    for (std::size_t band = 1; band < found.size(); ++band) {
+        all.Units |= found[band]->Units;
+        all.Pairs.unite(found[band]->Pairs);
+    }
+    qreal widest = 0;
+    for (std::size_t unit = 0; unit < all.Units.size(); ++unit) {
+        if (all.Units.test(unit))
+            widest = std::max(widest, metrics.horizontalAdvance(QChar(char16_t(unit))));
+    }
+    for (const QString &pair : all.Pairs)
         widest = std::max(widest, metrics.horizontalAdvance(pair));
     return widest;
 }
