@@ -16,10 +16,7 @@ void RtfColorNumbering::Number(std::span<RtfRun> runs)
     const std::size_t count = runs.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count)
-            mNumbers.Prefetch(runs[i + kAhead].Color);
-        const int next = int(mTable.size()) + 1;
-        runs[i].ColorIndex = mNumbers.FindOrAdd(runs[i].Color, next);
-        if (runs[i].ColorIndex == next)
-            mTable.push_back(runs[i].Color);
+            Prefetch(runs[i + kAhead].Color);
+        runs[i].ColorIndex = Number(runs[i].Color);
     }
 }

@@ -62,32 +62,40 @@ void makeRows(RtfDocument &doc, const Bitmap24 &picture, const rImgInfo &info)
         rows[y] = QString::fromRawData(streamRows[std::size_t(y)].data(), streamRows[std::size_t(y)].size());
 }
 
-// Numbers the runs' colours on a thread of its own, band by band as the
-// bands are filled, while the rest of the document is made.
+// Numbers the runs' colours band by band as the bands are filled, while the
+// rest of the document is made: the first half of the bands on one thread,
+// the second half on another, by first use within that half; the second
+// half's colours then take their numbers after the first half's, in that
+// order, which is their order of first use in the whole text.
 class BandNumbering {
 public:
-    // The map for about `expected` colours is made at once; the runs are
-    // read once the first band is filled.
+    // The maps for about `expected` colours are made at once; the runs are
+    // read as their bands are filled.
     BandNumbering(const RtfBandRuns &bands, RtfRuns &runs, std::size_t expected)
-        : mFilled(std::size_t(bands.BandCount()), false), mThread([this, &bands, &runs, expected] {
+        : mBands(bands), mRuns(runs), mSplit((bands.BandCount() + 1) / 2),
+          mFilled(std::size_t(bands.BandCount()), false),
+          mSecond([this, expected] {
+              RtfColorNumbering numbering(expected / 2);
+              if (number(numbering, mSplit, mBands.BandCount()))
+                  mSecondColors = numbering.Take();
+          }),
+          mFirst([this, expected] {
               RtfColorNumbering numbering(expected);
-              for (int band = 0; band < bands.BandCount(); ++band) {
-                  if (!waitFor(band))
-                      return;
-                  numbering.Number(bands.RunsOf(band, runs));
-              }
-              mTable = numbering.Take();
+              const bool done = number(numbering, 0, mSplit);
+              mSecond.join();
+              if (done && !abandoned())
+                  mTable = join(numbering);
           })
     {
     }
-    // Lets the thread end when the bands are given up on.
+    // Lets the threads end when the bands are given up on.
     ~BandNumbering()
     {
         {
             const std::lock_guard<std::mutex> lock(mLock);
             mAbandoned = true;
         }
-        mChanged.notify_one();
+        mChanged.notify_all();
     }
 
     void Filled(int band)
@@ -96,29 +104,63 @@ public:
             const std::lock_guard<std::mutex> lock(mLock);
             mFilled[std::size_t(band)] = true;
         }
-        mChanged.notify_one();
+        mChanged.notify_all();
     }
     std::vector<TColor> Take()
     {
-        mThread.join();
+        mFirst.join();
         return std::move(mTable);
     }
 
 private:
-    // False when the bands are given up on.
-    bool waitFor(int band)
+    bool abandoned()
     {
-        std::unique_lock<std::mutex> lock(mLock);
-        mChanged.wait(lock, [&] { return mAbandoned || mFilled[std::size_t(band)]; });
-        return !mAbandoned;
+        const std::lock_guard<std::mutex> lock(mLock);
+        return mAbandoned;
     }
 
+    // False when the bands are given up on.
+    bool number(RtfColorNumbering &numbering, int first, int end)
+    {
+        for (int band = first; band < end; ++band) {
+            std::unique_lock<std::mutex> lock(mLock);
+            mChanged.wait(lock, [&] { return mAbandoned || mFilled[std::size_t(band)]; });
+            if (mAbandoned)
+                return false;
+            lock.unlock();
+            numbering.Number(mBands.RunsOf(band, mRuns));
+        }
+        return true;
+    }
+
+    // The second half's colours numbered after the first half's.
+    std::vector<TColor> join(RtfColorNumbering &numbering)
+    {
+        constexpr std::size_t kAhead = 32;
+        std::vector<int> numbers(mSecondColors.size() + 1, 0);
+        for (std::size_t k = 0; k < mSecondColors.size(); ++k) {
+            if (k + kAhead < mSecondColors.size())
+                numbering.Prefetch(mSecondColors[k + kAhead]);
+            numbers[k + 1] = numbering.Number(mSecondColors[k]);
+        }
+        for (int band = mSplit; band < mBands.BandCount(); ++band) {
+            for (RtfRun &run : mBands.RunsOf(band, mRuns))
+                run.ColorIndex = numbers[std::size_t(run.ColorIndex)];
+        }
+        return numbering.Take();
+    }
+
+    const RtfBandRuns &mBands;
+    RtfRuns &mRuns;
+    const int mSplit; // the first band of the second half
     std::mutex mLock;
     std::condition_variable mChanged;
     std::vector<bool> mFilled;
     bool mAbandoned = false;
+    std::vector<TColor> mSecondColors;
     std::vector<TColor> mTable;
-    std::jthread mThread;
+    std::jthread mSecond;
+    std::jthread mFirst;
 };
 } // namespace
 
