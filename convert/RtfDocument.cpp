@@ -39,14 +39,38 @@ void ApplyRtfFont(RtfDocument &doc, const rImgInfo &info)
 
 namespace {
 // The page's font is made ready on a thread of its own while the document
-// is built, where a program has fonts at all.
-std::jthread prepareFont(const rImgInfo &info)
+// is built, where a program has fonts at all. The thread may run on after
+// the build: the writer's measure waits for the fonts anyway. It is joined
+// before the next one starts and before the application goes, while its
+// fonts are still there.
+std::mutex gFontLock;
+std::jthread gFontThread;
+QCoreApplication *gFontJoinedFor = nullptr;
+
+// Run as the application goes, once for each application.
+void joinFontThread()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return {};
+    const std::lock_guard<std::mutex> lock(gFontLock);
+    if (gFontThread.joinable())
+        gFontThread.join();
+    gFontJoinedFor = nullptr;
+}
+
+void prepareFont(const rImgInfo &info)
+{
+    QCoreApplication *const app = QCoreApplication::instance();
+    if (!qobject_cast<QGuiApplication *>(app))
+        return;
     RtfDocument font;
     ApplyRtfFont(font, info);
-    return std::jthread([font = std::move(font)] { PrepareRtfPageFont(font); });
+    const std::lock_guard<std::mutex> lock(gFontLock);
+    if (gFontThread.joinable())
+        gFontThread.join();
+    if (gFontJoinedFor != app) {
+        qAddPostRoutine(joinFontThread);
+        gFontJoinedFor = app;
+    }
+    gFontThread = std::jthread([font = std::move(font)] { PrepareRtfPageFont(font); });
 }
 
 // The rows, as views of the character stream the document keeps rather
@@ -166,7 +190,7 @@ private:
 
 RtfDocument BuildRtfOutput(const Bitmap24 &source, const rImgInfo &info, const ProgressFn &step, int bandRows)
 {
-    const std::jthread font = prepareFont(info);
+    prepareFont(info);
     RtfDocument doc;
     ApplyRtfFont(doc, info);
     const Bitmap24 picture = ToBitmap24(source);
