@@ -21,7 +21,7 @@ RtfDocument documentOfRows(int rows)
     doc.FontSize = 9;
     for (int y = 0; y < rows; ++y) {
         doc.Rows.append(QString(100, u'#'));
-        doc.Runs.push_back({y * 102, 102, TColor(y * 0x010203)});
+        doc.Runs.push_back({y * 102, 102, TColor(y * 0x010203), 0});
     }
     return doc;
 }

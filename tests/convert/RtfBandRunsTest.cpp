@@ -5,19 +5,15 @@
 #include <map>
 
 namespace {
-constexpr QRgb A = qRgb(200, 10, 10);
-constexpr QRgb B = qRgb(10, 200, 10);
-constexpr QRgb C = qRgb(10, 10, 200);
+constexpr QRgb A = kRed;
+constexpr QRgb B = kGreen;
+constexpr QRgb C = kBlue;
 constexpr QRgb D = qRgb(1, 2, 3);
-constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb White = kWhite;
 
 rImgInfo customText(const QString &text)
 {
-    rImgInfo info;
-    info.OutputFmt = OutputFormat::Rtf;
-    info.CharMode = TextMode::CustomText;
-    info.CustomChar = text;
-    return info;
+    return rtfOfCustomText(text);
 }
 
 // The run rule taken pixel by pixel in text order, as plainly as it can be

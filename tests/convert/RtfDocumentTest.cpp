@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr QRgb A = qRgb(200, 10, 10);
-constexpr QRgb B = qRgb(10, 200, 10);
-constexpr QRgb C = qRgb(10, 10, 200);
-constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb A = kRed;
+constexpr QRgb B = kGreen;
+constexpr QRgb C = kBlue;
+constexpr QRgb White = kWhite;
 
 TColor colorOf(QRgb rgb)
 {
@@ -16,11 +16,7 @@ TColor colorOf(QRgb rgb)
 
 rImgInfo customText(const QString &text)
 {
-    rImgInfo info;
-    info.OutputFmt = OutputFormat::Rtf;
-    info.CharMode = TextMode::CustomText;
-    info.CustomChar = text;
-    return info;
+    return rtfOfCustomText(text);
 }
 
 struct ExpectedRun {
@@ -105,7 +101,7 @@ TEST(ForEachRtfPiece, VisitsRowTextAndBreaksInTheirRuns)
 {
     RtfDocument doc;
     doc.Rows = {"abcd", "efgh"};
-    doc.Runs = {{0, 2, 1}, {2, 6, 2}, {8, 4, 3}};
+    doc.Runs = {{0, 2, 1, 0}, {2, 6, 2, 0}, {8, 4, 3, 0}};
     QStringList seen;
     ForEachRtfPiece(doc, [&](const RtfPiece &piece) {
         seen << QString::number(piece.Run) + (piece.LineBreak ? QStringLiteral("|") : piece.Text.toString());

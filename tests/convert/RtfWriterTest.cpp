@@ -30,7 +30,7 @@ QByteArray bodyOf(const QString &row)
 {
     RtfDocument doc;
     doc.Rows = {row};
-    doc.Runs = {{0, static_cast<int>(row.size()) + 2, 0}};
+    doc.Runs = {{0, static_cast<int>(row.size()) + 2, 0, 0}};
     const QByteArray rtf = WriteRtf(doc);
     const QByteArray start = "\\cf1 ";
     const qsizetype from = rtf.indexOf(start) + start.size();

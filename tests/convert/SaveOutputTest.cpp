@@ -142,7 +142,7 @@ TEST(SaveRtfFile, WritesTheDocumentsRtf)
     QTemporaryDir dir;
     RtfDocument doc;
     doc.Rows = {"ab"};
-    doc.Runs = {{0, 4, 0x0000FF}};
+    doc.Runs = {{0, 4, 0x0000FF, 0}};
     doc.FontName = "Liberation Mono";
     doc.FontSize = 10;
     writeFile(dir.filePath("notes.doc"), QByteArray(5000, 'x'));

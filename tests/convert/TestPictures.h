@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/rImgInfo.h"
 #include "platform/Raster.h"
 
 #include <initializer_list>
@@ -14,4 +15,20 @@ inline Bitmap24 pictureOf(int width, int height, std::initializer_list<QRgb> pix
         ++i;
     }
     return picture;
+}
+
+// Colours a run test tells apart at a glance.
+inline constexpr QRgb kRed = qRgb(200, 10, 10);
+inline constexpr QRgb kGreen = qRgb(10, 200, 10);
+inline constexpr QRgb kBlue = qRgb(10, 10, 200);
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+// The RTF output of text repeated over the picture.
+inline rImgInfo rtfOfCustomText(const QString &text)
+{
+    rImgInfo info;
+    info.OutputFmt = OutputFormat::Rtf;
+    info.CharMode = TextMode::CustomText;
+    info.CustomChar = text;
+    return info;
 }
