@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-bool hasSurrogates(QStringView text)
+bool HasSurrogates(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
+namespace {
 // Fills out with text repeated, cut to out's length.
 void fillRepeated(QChar *out, qsizetype count, QStringView text)
 {
@@ -58,7 +58,7 @@ constexpr qsizetype kRandomBlock = qsizetype(1) << 17;
 QString randomStream(qsizetype count, QStringView set)
 {
     const RandomCharacters random;
-    if (!hasSurrogates(set)) {
+    if (!HasSurrogates(set)) {
         QString stream(count, Qt::Uninitialized);
         QChar *out = stream.data();
         const int blocks = int((count + kRandomBlock - 1) / kRandomBlock);

@@ -11,7 +11,6 @@
 #include "platform/TickCountText.h"
 
 #include <QFile>
-#include <algorithm>
 
 namespace {
 constexpr char kClosingLine[] = "</Font></Font></pre></div></body></html>\r\n";
@@ -37,23 +36,6 @@ QString pageSource(const rImgInfo &info)
     return source;
 }
 
-bool isRandom(TextMode mode)
-{
-    return !CharSetOfMode(mode).isEmpty();
-}
-
-// Random characters are drawn band by band as the rows are written.
-void writeRows(ChunkedOutput &out, const Bitmap24 &picture, const rImgInfo &info, const ProgressFn &step)
-{
-    const QString source = pageSource(info);
-    const bool surrogates = std::any_of(source.begin(), source.end(), [](QChar c) { return c.isSurrogate(); });
-    if (isRandom(info.CharMode) && !source.isEmpty() && !surrogates) {
-        WriteHtmlRows(out, picture, RowStream::Random(source, picture.width()), step);
-        return;
-    }
-    WriteHtmlRows(out, picture, BuildCharStream(picture.width(), picture.height(), info.CharMode, source), step);
-}
-
 QString cannotCreate(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason);
@@ -64,7 +46,8 @@ void writePage(ChunkedOutput &out, const Bitmap24 &picture, const rImgInfo &info
 {
     const Bitmap24 rows = ToBitmap24(picture);
     out.Append(FillHtmlTemplate(templateLines, info).toUtf8() + "\r\n");
-    writeRows(out, rows, info, step);
+    // Random characters are drawn band by band as the rows are written.
+    WriteHtmlRows(out, rows, RowStream::Of(rows.width(), rows.height(), info.CharMode, pageSource(info)), step);
     out.Append(kClosingLine, sizeof(kClosingLine) - 1);
 }
 } // namespace

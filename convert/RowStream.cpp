@@ -1,14 +1,25 @@
 #include "convert/RowStream.h"
 
+#include "convert/CharSets.h"
 #include "convert/CharStream.h"
+
+#include <algorithm>
 
 RowStream::RowStream(QStringView stream, int width, int height) : mRows(StreamRows(stream, width, height)) {}
 
-RowStream::RowStream(QStringView set, int width, bool) : mSet(set), mRowLength(qsizetype(2) * std::max(width, 0)) {}
-
-RowStream RowStream::Random(QStringView set, int width)
+RowStream RowStream::Of(int width, int height, TextMode mode, const QString &customChar)
 {
-    return RowStream(set, width, true);
+    RowStream rows;
+    const QStringView modeSet = CharSetOfMode(mode);
+    const QString set = customChar.isEmpty() ? modeSet.toString() : customChar;
+    if (!modeSet.isEmpty() && !HasSurrogates(set)) {
+        rows.mSet = set;
+        rows.mRowLength = qsizetype(2) * std::max(width, 0);
+        return rows;
+    }
+    rows.mStream = BuildCharStream(width, height, mode, customChar);
+    rows.mRows = StreamRows(rows.mStream, width, height);
+    return rows;
 }
 
 QStringView RowStream::Band(int firstRow, int endRow, QString &scratch) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/RandomCharacters.h"
+#include "convert/TextMode.h"
 
 #include <QString>
 #include <QStringView>
@@ -11,20 +12,22 @@
 // beforehand, or random rows drawn a band at a time, as each band is made.
 class RowStream {
 public:
-    // The rows of stream.
+    // The rows of stream, which must outlive them.
     RowStream(QStringView stream, int width, int height);
-    // Rows drawn at random from set, which holds no character beyond U+FFFF.
-    static RowStream Random(QStringView set, int width);
+    // The stream BuildCharStream makes of the mode and text: random rows are
+    // drawn band by band where every character of the set is one unit.
+    static RowStream Of(int width, int height, TextMode mode, const QString &customChar);
 
     // Rows firstRow to endRow - 1, one after another; a band drawn here is
     // kept in scratch.
     QStringView Band(int firstRow, int endRow, QString &scratch) const;
 
 private:
-    RowStream(QStringView set, int width, bool);
+    RowStream() = default;
 
+    QString mStream; // a stream made here, which the rows view
     std::vector<QStringView> mRows;
-    QStringView mSet;
+    QString mSet; // the random rows' set
     qsizetype mRowLength = 0;
     RandomCharacters mRandom;
 };
