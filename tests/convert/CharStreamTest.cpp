@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+// Custom text is repeated and cut to two characters a pixel. A character
+// beyond U+FFFF is two UTF-16 units but one character: the stream holds
+// 2*W*H whole characters.
 TEST(CharStream, CustomTextIsRepeatedAndCutToTwoCharactersAPixel)
 {
     const struct {
@@ -15,28 +18,10 @@ TEST(CharStream, CustomTextIsRepeatedAndCutToTwoCharactersAPixel)
         int height;
         const char *stream;
     } cases[] = {
-        {"ab", 3, 1, "ababab"},   {"abc", 2, 2, "abcabcab"},   {"abcd", 1, 1, "ab"},
-        {" a b", 3, 1, " a b a"}, {"abc", 5, 1, "abcabcabca"}, {"x", 2, 2, "xxxxxxxx"},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(BuildCharStream(c.width, c.height, TextMode::CustomText, QString::fromLatin1(c.text)),
-                  QString::fromLatin1(c.stream))
-            << c.text << " on " << c.width << "x" << c.height;
-    }
-}
-
-// A character beyond U+FFFF is two UTF-16 units but one character: the
-// stream holds 2*W*H whole characters.
-TEST(CharStream, CountsCharactersNotUtf16Units)
-{
-    const struct {
-        const char *text;
-        int width;
-        int height;
-        const char *stream;
-    } cases[] = {
-        {"a😀b", 3, 1, "a😀ba😀b"}, {"😀", 1, 1, "😀😀"},   {"😀", 2, 2, "😀😀😀😀😀😀😀😀"},
-        {"x😀", 1, 2, "x😀x😀"},    {"𝄞ab", 1, 1, "𝄞a"}, {"é😀中", 2, 1, "é😀中é"},
+        {"ab", 3, 1, "ababab"},       {"abc", 2, 2, "abcabcab"},   {"abcd", 1, 1, "ab"},
+        {" a b", 3, 1, " a b a"},     {"abc", 5, 1, "abcabcabca"}, {"x", 2, 2, "xxxxxxxx"},
+        {"a😀b", 3, 1, "a😀ba😀b"}, {"😀", 1, 1, "😀😀"},       {"😀", 2, 2, "😀😀😀😀😀😀😀😀"},
+        {"x😀", 1, 2, "x😀x😀"},    {"𝄞ab", 1, 1, "𝄞a"},     {"é😀中", 2, 1, "é😀中é"},
     };
     for (const auto &c : cases) {
         const QString stream = BuildCharStream(c.width, c.height, TextMode::CustomText, QString::fromUtf8(c.text));
