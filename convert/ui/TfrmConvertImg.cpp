@@ -253,11 +253,16 @@ void TfrmConvertImg::KeepPanelAsMainOptions()
 {
     mMainFontNames = ComboItems(ui->CbBFontName);
     mMainFontSizes = ComboItems(ui->CbBFontSize);
-    mMainOptions.FontIndex = ui->CbBFontName->currentIndex();
-    mMainOptions.FontSizeIndex = ui->CbBFontSize->currentIndex();
-    mMainOptions.Italic = ui->SBItalic->isChecked();
-    mMainOptions.Bold = ui->SBBold->isChecked();
-    mMainOptions.LineHeightIndex = ui->CBLineHeight->currentIndex();
+    ReadPanelChoices(mMainOptions);
+}
+
+void TfrmConvertImg::ReadPanelChoices(ConvertOptions &options) const
+{
+    options.FontIndex = ui->CbBFontName->currentIndex();
+    options.FontSizeIndex = ui->CbBFontSize->currentIndex();
+    options.Italic = ui->SBItalic->isChecked();
+    options.Bold = ui->SBBold->isChecked();
+    options.LineHeightIndex = ui->CBLineHeight->currentIndex();
 }
 
 void TfrmConvertImg::LoadOptionsFromMain()
@@ -271,11 +276,7 @@ void TfrmConvertImg::LoadOptionsFromMain()
 
 void TfrmConvertImg::SaveOptionsToMain()
 {
-    mMainOptions.FontIndex = ui->CbBFontName->currentIndex();
-    mMainOptions.FontSizeIndex = ui->CbBFontSize->currentIndex();
-    mMainOptions.Italic = ui->SBItalic->isChecked();
-    mMainOptions.Bold = ui->SBBold->isChecked();
-    mMainOptions.LineHeightIndex = ui->CBLineHeight->currentIndex();
+    ReadPanelChoices(mMainOptions);
     emit MainOptionsChanged(mMainOptions);
 }
 

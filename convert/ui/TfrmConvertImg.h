@@ -71,6 +71,8 @@ private:
     void SelectOutputPage();
     void EnableRecreateControls();
     void KeepPanelAsMainOptions();
+    // The panel's font, size, style and line height into options.
+    void ReadPanelChoices(ConvertOptions &options) const;
     void LoadOptionsFromMain();
     void SaveOptionsToMain();
     void TakeOptionsFromPanel();
