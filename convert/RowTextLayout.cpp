@@ -182,8 +182,9 @@ void RowTextLayout::drawGlyphs(QPainter *painter, const PaintContext &context, c
                 painter->setPen(QPen(pen, 0));
             else
                 painter->setPen(context.palette.color(QPalette::Text));
-            part.setGlyphIndexes(glyphs.Indexes.mid(begin, stop - begin));
-            part.setPositions(glyphs.Positions.mid(begin, stop - begin));
+            // The row's own arrays, which outlive the drawing: no copy a run.
+            part.setRawData(glyphs.Indexes.constData() + begin, glyphs.Positions.constData() + begin,
+                            int(stop - begin));
             painter->drawGlyphRun(origin, part);
             begin = stop;
         }

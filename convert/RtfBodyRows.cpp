@@ -60,9 +60,7 @@ void RtfBodyRows::Write(ChunkedOutput &out, int firstRow, int endRow) const
                 colored = true;
             }
             const int to = std::min(runEnd, breakAt);
-            const QStringView piece = text.size() == mRowLength
-                ? QStringView(text).sliced(pos - rowStart, to - pos)
-                : cursor.slice(y, pos - rowStart, to - pos);
+            const QStringView piece = cursor.slice(y, pos - rowStart, to - pos);
             end = PutEscaped(end, piece);
             pos = to;
             if (pos == runEnd) {

@@ -6,7 +6,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
-RtfTextFiller::RtfTextFiller(QTextDocument &doc, const RtfDocument &rtf, const QFont &font) : mRtf(rtf), mFont(font)
+RtfTextFiller::RtfTextFiller(QTextDocument &doc, const RtfDocument &rtf, const QFont &font)
+    : mRtf(rtf), mRowLength(rtf.RowLength()), mFont(font)
 {
     doc.clear();
     doc.setDefaultFont(font);
@@ -39,10 +40,9 @@ const QTextCharFormat &RtfTextFiller::formatOf(std::size_t run)
 // by run, its break in the run that covers the break's first position.
 void RtfTextFiller::fillRow()
 {
-    const int rowLength = mRtf.RowLength();
-    const int start = static_cast<int>(mRow) * (rowLength + 2);
-    const int breakAt = start + rowLength;
-    rtf_detail::RowCursor characters(mRtf, rowLength);
+    const int start = static_cast<int>(mRow) * (mRowLength + 2);
+    const int breakAt = start + mRowLength;
+    rtf_detail::RowCursor characters(mRtf, mRowLength);
     const auto endOf = [this](std::size_t run) { return mRtf.Runs[run].Start + mRtf.Runs[run].Length; };
     int pos = start;
     while (pos < breakAt && mRun < mRtf.Runs.size()) {

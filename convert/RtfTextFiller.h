@@ -30,6 +30,7 @@ private:
     const QTextCharFormat &formatOf(std::size_t run);
 
     const RtfDocument &mRtf;
+    const int mRowLength; // counted once: each row has it
     QFont mFont;
     QTextCursor mCursor;
     QHash<TColor, QTextCharFormat> mFormats;
