@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -18,3 +19,10 @@ template <typename T> struct UninitializedAllocator : std::allocator<T> {
 
 // Room for output bytes: growing it leaves the new bytes unset.
 using ByteBuffer = std::vector<char, UninitializedAllocator<char>>;
+
+// A text known when compiled, copied in one go to out; returns where it ends.
+template <std::size_t N> char *PutText(char *out, const char (&text)[N])
+{
+    std::memcpy(out, text, N - 1);
+    return out + (N - 1);
+}

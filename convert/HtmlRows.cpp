@@ -1,6 +1,7 @@
 #include "convert/HtmlRows.h"
 
 #include "convert/BandedOutput.h"
+#include "convert/ByteBuffer.h"
 #include "convert/ColorText.h"
 #include "convert/HtmlColor.h"
 #include "convert/HtmlPage.h"
@@ -47,12 +48,6 @@ char *putChar(char *out, const char16_t *&in)
     return out;
 }
 
-template <std::size_t N> char *putText(char *out, const char (&text)[N])
-{
-    std::memcpy(out, text, N - 1);
-    return out + N - 1;
-}
-
 // The rows are written as bytes directly: colours compared as values, no
 // text per pixel. A band of rows starts where the row before it ended: in
 // that row's last colour.
@@ -80,7 +75,7 @@ private:
         for (; pixel != rowEnd; pixel += 3) {
             const TColor rgb = PixelColor(pixel);
             if (!mHaveColor || rgb != mLastColor) {
-                out = mHaveColor ? putText(out, kCloseOpen) : putText(out, kOpen);
+                out = mHaveColor ? PutText(out, kCloseOpen) : PutText(out, kOpen);
                 out += WriteHtmlColor(out, rgb);
                 *out++ = '>';
                 mLastColor = rgb;

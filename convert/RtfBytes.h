@@ -1,7 +1,8 @@
 #pragma once
 
+#include "convert/ByteBuffer.h"
+
 #include <QStringView>
-#include <cstring>
 
 // The bytes of RTF text, put at out; each returns where its bytes end.
 namespace rtf_bytes {
@@ -12,12 +13,7 @@ inline constexpr qsizetype kBytesPerUnit = 9;
 // space).
 inline constexpr qsizetype kColorBytes = 16;
 
-// A text known when compiled, copied in one go.
-template <std::size_t N> char *PutText(char *out, const char (&text)[N])
-{
-    std::memcpy(out, text, N - 1);
-    return out + (N - 1);
-}
+using ::PutText;
 char *PutNumber(char *out, int value);
 // "\cfN ".
 char *PutColor(char *out, int index);
