@@ -1,13 +1,15 @@
 #pragma once
 
+#include "freedraw/FreeDrawSettings.h"
+
 class IniFile;
 
 // What the Free Draw page's controls hold: the canvas size in cells and the
 // position of the chosen pen button.
 struct FreeDrawOptions {
-    int Width = 60;   // UDCanvasW
-    int Height = 20;  // UDCanvasH
-    int PenIndex = 1; // the pen button chosen, 0 to 93
+    int Width = FreeDrawSettings::DefaultWidth;   // UDCanvasW
+    int Height = FreeDrawSettings::DefaultHeight; // UDCanvasH
+    int PenIndex = DefaultPenIndex;               // the pen button chosen, 0 to 93
 
     // Reads the section FreeDraw in row order. A value edited by hand into
     // the file outside what its control takes gets the row's default; a

@@ -38,10 +38,16 @@ QStringList Families()
 {
     const QSet<QString> known = FontconfigFonts::FamilyKeys();
     QStringList names;
+    QSet<QString> added; // folded, so a repeat in another case is one family
     for (const QString &listed : QFontDatabase::families()) {
-        const QString name = known.contains(listed.toCaseFolded()) ? listed : withoutFoundry(listed);
-        if (known.contains(name.toCaseFolded()) && !names.contains(name, Qt::CaseInsensitive))
+        const QString key = listed.toCaseFolded();
+        const QString name = known.contains(key) ? listed : withoutFoundry(listed);
+        // The name is the listed one or a prefix of it.
+        const QString nameKey = name.size() == listed.size() ? key : name.toCaseFolded();
+        if (known.contains(nameKey) && !added.contains(nameKey)) {
+            added.insert(nameKey);
             names.append(name);
+        }
     }
     return names;
 }

@@ -242,7 +242,7 @@ void FreeDrawPage::ChangeToEraser()
 
 void FreeDrawPage::LoadSettings(IniFile &ini)
 {
-    FreeDrawOptions options = Options();
+    FreeDrawOptions options;
     options.Load(ini);
     SetOptions(options);
 }

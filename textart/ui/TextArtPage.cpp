@@ -105,7 +105,7 @@ void TextArtPage::FillFontList()
 
 void TextArtPage::LoadSettings(IniFile &ini)
 {
-    TextArtOptions options = Options();
+    TextArtOptions options;
     options.Load(ini, FindDefaultFontIndex(QStringLiteral("Arial"), ComboItems(ui->CbBFontName)));
     SetOptions(options);
 }
