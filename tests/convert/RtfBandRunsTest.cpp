@@ -11,11 +11,6 @@ constexpr QRgb C = kBlue;
 constexpr QRgb D = qRgb(1, 2, 3);
 constexpr QRgb White = kWhite;
 
-rImgInfo customText(const QString &text)
-{
-    return rtfOfCustomText(text);
-}
-
 // The run rule taken pixel by pixel in text order, as plainly as it can be
 // said: a run begins where a pixel's colour differs from the one before it
 // ("before" the first pixel being white), a pixel and a row's break take two
@@ -100,7 +95,7 @@ TEST(BuildRtfOutput, BandsOfRowsGiveTheRunsOfTheWholeText)
     for (const auto &c : cases) {
         const Reference ref = referenceOf(c.picture);
         for (const int bandRows : {1, 2, 3, 0}) {
-            const RtfDocument doc = BuildRtfOutput(c.picture, customText("ab"), {}, bandRows);
+            const RtfDocument doc = BuildRtfOutput(c.picture, rtfOfCustomText("ab"), {}, bandRows);
             const std::string what = std::string(c.what) + ", bands of " + std::to_string(bandRows);
             ASSERT_EQ(doc.Runs.size(), ref.runs.size()) << what;
             for (std::size_t i = 0; i < ref.runs.size(); ++i) {
@@ -118,7 +113,7 @@ TEST(BuildRtfOutput, StepsOncePerRowInBandsToo)
 {
     for (const int bandRows : {1, 2, 5}) {
         int steps = 0;
-        BuildRtfOutput(pictureOf(3, 7, {A, B}), customText("a"), [&] { ++steps; }, bandRows);
+        BuildRtfOutput(pictureOf(3, 7, {A, B}), rtfOfCustomText("a"), [&] { ++steps; }, bandRows);
         EXPECT_EQ(steps, 7) << bandRows;
     }
 }
@@ -128,7 +123,7 @@ TEST(BuildRtfOutput, StepsOncePerRowInBandsToo)
 TEST(BuildRtfOutput, ACopyKeepsItsRowsAfterTheOriginalIsGone)
 {
     auto original = std::make_unique<RtfDocument>(
-        BuildRtfOutput(pictureOf(2, 3, {A, A, B, B, C, C}), customText(QString::fromUtf8("x😀z")), {}));
+        BuildRtfOutput(pictureOf(2, 3, {A, A, B, B, C, C}), rtfOfCustomText(QString::fromUtf8("x😀z")), {}));
     const RtfDocument copy = *original;
     original.reset();
     EXPECT_EQ(copy.Rows, QStringList({QString::fromUtf8("x😀zx"), QString::fromUtf8("😀zx😀"),

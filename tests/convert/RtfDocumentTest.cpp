@@ -14,11 +14,6 @@ TColor colorOf(QRgb rgb)
     return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
 }
 
-rImgInfo customText(const QString &text)
-{
-    return rtfOfCustomText(text);
-}
-
 struct ExpectedRun {
     int start;
     int length;
@@ -52,12 +47,12 @@ TEST(BuildRtfOutput, RunsFollowTheColourChangesAcrossRowEnds)
         {"last pixel differs", pictureOf(2, 2, {A, A, A, C}), {{0, 8, A}, {8, 4, C}}},
     };
     for (const auto &c : cases)
-        expectRuns(BuildRtfOutput(c.picture, customText("ab"), {}), c.runs, c.what);
+        expectRuns(BuildRtfOutput(c.picture, rtfOfCustomText("ab"), {}), c.runs, c.what);
 }
 
 TEST(BuildRtfOutput, RowsAreTheCharacterStreamCutPerPixelRow)
 {
-    const RtfDocument doc = BuildRtfOutput(pictureOf(2, 3, {A, A, B, B, C, C}), customText("xyz"), {});
+    const RtfDocument doc = BuildRtfOutput(pictureOf(2, 3, {A, A, B, B, C, C}), rtfOfCustomText("xyz"), {});
     EXPECT_EQ(doc.Rows, QStringList({"xyzx", "yzxy", "zxyz"}));
     EXPECT_EQ(doc.TextLength(), 18);
 }
@@ -65,13 +60,13 @@ TEST(BuildRtfOutput, RowsAreTheCharacterStreamCutPerPixelRow)
 TEST(BuildRtfOutput, StepsOncePerRow)
 {
     int steps = 0;
-    BuildRtfOutput(pictureOf(4, 3, {}), customText("a"), [&] { ++steps; });
+    BuildRtfOutput(pictureOf(4, 3, {}), rtfOfCustomText("a"), [&] { ++steps; });
     EXPECT_EQ(steps, 3);
 }
 
 TEST(BuildRtfOutput, EmptyPictureGivesAnEmptyDocument)
 {
-    const RtfDocument doc = BuildRtfOutput(Bitmap24(), customText("ab"), {});
+    const RtfDocument doc = BuildRtfOutput(Bitmap24(), rtfOfCustomText("ab"), {});
     EXPECT_TRUE(doc.Rows.isEmpty());
     EXPECT_TRUE(doc.Runs.empty());
     EXPECT_EQ(doc.TextLength(), 0);
@@ -79,7 +74,7 @@ TEST(BuildRtfOutput, EmptyPictureGivesAnEmptyDocument)
 
 TEST(BuildRtfOutput, TakesTheChosenFontAndIgnoresLineHeight)
 {
-    rImgInfo info = customText("ab");
+    rImgInfo info = rtfOfCustomText("ab");
     info.FontName = "DejaVu Sans Mono";
     info.FontSize = 9;
     info.Italic = true;

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -89,12 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadJpeg {"huge-dimensions.jpg", "too large"}, BadJpeg {"zero-height.jpg", "no pixels"}),
     [](const auto &info) { return TestName(info.param.file); });
 
-// The largest difference of any channel of any pixel, or -1 when the sizes differ.
+// The largest difference of any channel of any pixel, or the largest int
+// when the sizes differ.
 int LargestDifference(const Bitmap24 &ours, const QImage &reference)
 {
     const QImage rgb = reference.convertToFormat(QImage::Format_RGB888);
     if (ours.size() != rgb.size())
-        return -1;
+        return std::numeric_limits<int>::max();
     int largest = 0;
     for (int y = 0; y < rgb.height(); ++y) {
         for (int i = 0; i < rgb.width() * 3; ++i)

@@ -630,8 +630,8 @@ private slots:
     {
         startPage();
         QVERIFY(child<QRadioButton>("RBImgHtml")->isChecked());
-        const int courier = FindDefaultFontIndex("Courier New", GetFixedPitchFonts());
-        QCOMPARE(child<QComboBox>("CBImgFontName")->currentIndex(), GetFixedPitchFonts().isEmpty() ? -1 : courier);
+        // fontconfig stands Liberation Mono in for "Courier New".
+        QCOMPARE(child<QComboBox>("CBImgFontName")->currentText(), QStringLiteral("Liberation Mono"));
         QCOMPARE(child<QComboBox>("CBImgFontSize")->currentText(), QStringLiteral("9"));
         QVERIFY(!child<QToolButton>("SBImgItalic")->isChecked());
         QVERIFY(!child<QToolButton>("SBImgBold")->isChecked());

@@ -355,13 +355,17 @@ private slots:
         bottom->setValue(scrollRight * bottom->maximum());
         left->setValue(scrollDown * left->maximum());
 
+        // The drawing's red shows beside the panels, so none of it in them means they cover it.
+        QVERIFY(PixelsOf(Shown(editor, &editor), qRgb(255, 0, 0)) > 0);
         auto *corner = editor.findChild<QFrame *>("PanelLD2");
         auto *strip = editor.findChild<QFrame *>("PanelLD");
         const QImage cornerShown = Shown(editor, corner);
+        const QImage stripShown = Shown(editor, strip);
+        QVERIFY(!cornerShown.isNull() && !stripShown.isNull());
         QCOMPARE(PixelsOf(cornerShown, qRgb(255, 0, 0)), 0);
         const QRgb window = editor.palette().color(QPalette::Window).rgb();
         QCOMPARE(PixelsOf(cornerShown, window), cornerShown.width() * cornerShown.height());
-        QCOMPARE(PixelsOf(Shown(editor, strip), qRgb(255, 0, 0)), 0);
+        QCOMPARE(PixelsOf(stripShown, qRgb(255, 0, 0)), 0);
     }
 };
 
