@@ -198,11 +198,15 @@ TEST(WriteRtf, CharactersBeyondUffffStayWholeInTheirRuns)
     QTextDocument text;
     FillTextDocument(text, doc, QFont("DejaVu Sans Mono", 9));
     EXPECT_EQ(text.toPlainText(), QString::fromUtf8("a😀ba😀b\n"));
-    const QColor expected[] = {A, A, A, B, B, C, C, C}; // per UTF-16 unit
+    // Every UTF-16 unit of the row coloured, each by its run.
+    QList<QColor> colours(8);
     for (const QTextLayout::FormatRange &range : text.begin().textFormats()) {
-        for (int i = range.start; i < range.start + range.length && i < 8; ++i)
-            EXPECT_EQ(range.format.foreground().color(), expected[i]) << "unit " << i;
+        for (int i = range.start; i < range.start + range.length; ++i) {
+            if (i < 8)
+                colours[i] = range.format.foreground().color();
+        }
     }
+    EXPECT_EQ(colours, QList<QColor>({A, A, A, B, B, C, C, C}));
 }
 
 // A A / A B / B B in "é{a😀": run A crosses from the first row into the
