@@ -3,6 +3,7 @@
 #include "platform/GlmError.h"
 #include "platform/IniFile.h"
 #include "tests/SettingsFile.h"
+#include "tests/FileBytes.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -83,13 +84,7 @@ TEST_F(ConvertOptionsTest, BadColourStopsTheLoadAfterTheRowsBeforeIt)
           "CharMode=4\r\nCustomChar=xy\r\n");
     ConvertOptions options;
     options.CharModeIndex = -1;
-    QString message;
-    try {
-        options.Load(IniFile(path()), 0);
-    } catch (const GlmError &error) {
-        message = error.message();
-    }
-    EXPECT_EQ(message, QStringLiteral("'clBlu' is not a valid integer value"));
+    EXPECT_EQ(ErrorMessageOf([&] { options.Load(IniFile(path()), 0); }), "'clBlu' is not a valid integer value");
     EXPECT_EQ(options.Format, OutputFormat::Text);
     EXPECT_EQ(options.LineHeightIndex, 3);
     EXPECT_EQ(options.BGColor, 0x00FFFFFFu);

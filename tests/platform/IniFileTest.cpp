@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 #include "platform/GlmError.h"
 #include "tests/FolderEvents.h"
+#include "tests/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -401,15 +402,13 @@ TEST_F(IniFileTest, ReadsInsideABatchSeeItsWritesBeforeTheFileIsReplaced)
 
 TEST_F(IniFileTest, AnErrorInsideABatchKeepsTheWritesBeforeIt)
 {
-    try {
-        mIni.WriteBatch([&] {
-            mIni.WriteString("TextArt", "Source", "NEW");
-            throw GlmError("stopped");
-        });
-        FAIL() << "no error";
-    } catch (const GlmError &error) {
-        EXPECT_EQ(error.message(), "stopped");
-    }
+    EXPECT_EQ(ErrorMessageOf([&] {
+                  mIni.WriteBatch([&] {
+                      mIni.WriteString("TextArt", "Source", "NEW");
+                      throw GlmError("stopped");
+                  });
+              }),
+              "stopped");
     EXPECT_EQ(stored(), QByteArray("[TextArt]\nSource=NEW\n"));
 }
 

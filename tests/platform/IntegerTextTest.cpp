@@ -1,4 +1,5 @@
 #include "platform/IntegerText.h"
+#include "tests/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -88,12 +89,8 @@ TEST(Int32FromText, NamesTheTextItCannotRead)
 {
     for (const QString &text : {QString(), QStringLiteral("abc"), QStringLiteral("1.5"), QStringLiteral("42 "),
                                 QStringLiteral(" 4 2"), QStringLiteral("\t5")}) {
-        try {
-            Int32FromText(text);
-            ADD_FAILURE() << "no error for '" << text.toStdString() << "'";
-        } catch (const GlmError &error) {
-            EXPECT_EQ(error.message(), "'" + text + "' is not a valid integer value");
-        }
+        EXPECT_EQ(ErrorMessageOf([&] { Int32FromText(text); }),
+                  ("'" + text + "' is not a valid integer value").toStdString());
     }
 }
 } // namespace

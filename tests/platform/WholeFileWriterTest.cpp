@@ -104,12 +104,8 @@ TEST(WholeFileWriter, WhatCannotBeWrittenFailsWithTheNameAndLeavesNothing)
         EXPECT_FALSE(file.Write("more")) << c.name;
         EXPECT_FALSE(file.Commit()) << c.name;
         EXPECT_EQ(entries(dir), QStringList({"folder", "plain"})) << c.name;
-        try {
-            WriteWholeFile(path, "x");
-            ADD_FAILURE() << c.name << ": no error";
-        } catch (const GlmError &error) {
-            EXPECT_EQ(error.message(), "Unable to write to " + path);
-        }
+        EXPECT_EQ(ErrorMessageOf([&] { WriteWholeFile(path, "x"); }), ("Unable to write to " + path).toStdString())
+            << c.name;
     }
 }
 } // namespace
