@@ -10,13 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A drawing with colours on and between the six GIF levels.
 Bitmap24 drawing()
 {
@@ -122,8 +115,8 @@ TEST(CopyHtmlFile, CopiesByteForByteReplacingTheTarget)
     QTemporaryDir dir;
     static const char bytes[] = "<html>\r\n\xff\xfe caf\xc3\xa9\n</html>\0tail";
     const QByteArray page(bytes, sizeof bytes - 1);
-    writeFile(dir.filePath("page.html"), page);
-    writeFile(dir.filePath("saved.html"), QByteArray(1000, 'x'));
+    StoreBytes(dir.filePath("page.html"), page);
+    StoreBytes(dir.filePath("saved.html"), QByteArray(1000, 'x'));
     CopyHtmlFile(dir.filePath("page.html"), dir.filePath("saved.html"));
     EXPECT_EQ(FileBytes(dir.filePath("saved.html")), page);
 }
@@ -131,7 +124,7 @@ TEST(CopyHtmlFile, CopiesByteForByteReplacingTheTarget)
 TEST(CopyHtmlFile, AMissingPageReportsNothingAndLeavesTheTarget)
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("saved.html"), "old");
+    StoreBytes(dir.filePath("saved.html"), "old");
     EXPECT_NO_THROW(CopyHtmlFile(dir.filePath("gone.html"), dir.filePath("saved.html")));
     EXPECT_EQ(FileBytes(dir.filePath("saved.html")), "old");
     EXPECT_NO_THROW(CopyHtmlFile(dir.filePath("saved.html"), dir.filePath("no folder/saved.html")));
@@ -145,7 +138,7 @@ TEST(SaveRtfFile, WritesTheDocumentsRtf)
     doc.Runs = {{0, 4, 0x0000FF, 0}};
     doc.FontName = "Liberation Mono";
     doc.FontSize = 10;
-    writeFile(dir.filePath("notes.doc"), QByteArray(5000, 'x'));
+    StoreBytes(dir.filePath("notes.doc"), QByteArray(5000, 'x'));
     SaveRtfFile(doc, dir.filePath("notes.doc"));
     EXPECT_EQ(FileBytes(dir.filePath("notes.doc")), WriteRtf(doc));
 }
