@@ -2,6 +2,7 @@
 // modal loop runs, then answered with key and mouse events as a user would.
 #include "platform/ui/FileDialog.h"
 #include "tests/ui/InputFocus.h"
+#include "tests/ui/LeftOpen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,10 +41,8 @@ template <typename T> void whenShown(std::function<void(T *)> answer)
                 found->reject();
                 QFAIL("the dialog never took the focus");
             }
-            const QPointer<T> dialog(found);
             answer(found);
-            if (dialog && dialog->isVisible() && QTest::currentTestFailed())
-                dialog->reject();
+            CancelIfLeftOpen(found, "the dialog");
         }
     });
     timer->start(10);
@@ -157,11 +155,20 @@ private slots:
         touch(dir.filePath(QStringLiteral("art.txt")));
         FileDialog::Request request = textRequest(dir);
         request.overwritePrompt = false;
+        // A question, were one shown inside the click's modal loop, is noted
+        // and closed there.
         bool asked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&asked] {
+            if (auto *box = shownTopLevel<QMessageBox>()) {
+                asked = true;
+                box->reject();
+            }
+        });
+        watch.start(10);
         whenShown<QFileDialog>([&](QFileDialog *dialog) {
             typeName(dialog, QStringLiteral("art"));
             clickSave(dialog);
-            asked = shownTopLevel<QMessageBox>() != nullptr;
         });
         const FileDialog::Result result = FileDialog::Save(nullptr, request);
         QVERIFY(!asked);
