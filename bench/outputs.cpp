@@ -1,6 +1,7 @@
 // The text, RTF and picture outputs of colourful 200 x 150 and 1000 x 750
 // pictures, in pixels per second. The picture output draws each pair once,
 // so the larger picture costs about 25 times the smaller, not 125 times.
+#include "bench/support/BenchOptions.h"
 #include "bench/support/ColourfulPicture.h"
 #include "convert/CharStream.h"
 #include "convert/HtmlRows.h"
@@ -13,18 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-rImgInfo randomCharacters(OutputFormat format)
-{
-    rImgInfo info;
-    info.OutputFmt = format;
-    info.FontName = "Courier New";
-    info.FontSize = 8;
-    info.BGColor = 0xFFFFFF;
-    info.CharMode = TextMode::RandomChar;
-    LoadCharSet(info);
-    return info;
-}
-
 void countPixels(benchmark::State &state, const Bitmap24 &picture)
 {
     state.SetItemsProcessed(state.iterations() * picture.width() * picture.height());

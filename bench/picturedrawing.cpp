@@ -3,6 +3,7 @@
 // has 25 times the pixels and should cost about 25 times as much. The slabs
 // are drawn on the thread pool, so the times are wall-clock; "OneSlab" draws
 // the larger picture on one thread, for comparison.
+#include "bench/support/BenchOptions.h"
 #include "bench/support/ColourfulPicture.h"
 #include "convert/CharStream.h"
 #include "convert/ImageOutput.h"
@@ -13,13 +14,7 @@ namespace {
 void DrawInSlabs(benchmark::State &state, int slabLines)
 {
     const Bitmap24 picture = ColourfulPicture(state.range(0), state.range(1));
-    rImgInfo info;
-    info.OutputFmt = OutputFormat::Image;
-    info.FontName = "Courier New";
-    info.FontSize = 8;
-    info.BGColor = 0xFFFFFF;
-    info.CharMode = TextMode::RandomChar;
-    LoadCharSet(info);
+    const rImgInfo info = randomCharacters(OutputFormat::Image);
     DrawingCanvas canvas;
     QFont richEdit;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // first and reports VmHWM from /proc. The goal is 1.25 times the picture's
 // 24-bit size plus 100 MB. The "Shown" cases add the preview's shrinking
 // of the picture into 160 x 160 pixels, as the open dialog shows it.
+#include "bench/support/ProcessStatus.h"
 #include "platform/BmpFile.h"
 #include "platform/GifFile.h"
 #include "platform/JpegFile.h"
@@ -70,21 +71,6 @@ QByteArray TallProgressiveJpeg()
 {
     QFile file(QStringLiteral(GLYPHMILL_TEST_DATA "/good/progressive-3617x64508.jpg"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-long StatusKiB(const char *field)
-{
-    std::FILE *status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long value = -1;
-    const size_t length = std::strlen(field);
-    while (status && std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, field, length) == 0)
-            value = std::atol(line + length);
-    }
-    if (status)
-        std::fclose(status);
-    return value;
 }
 
 struct Peak {

@@ -5,6 +5,7 @@
 // built_ms is when the output builder's last row was done; longest_block_ms is
 // the longest time the event loop went unserved (a 5 ms timer's largest gap).
 // Usage: bench_editor html|rtf|picture <picture file> [font size]
+#include "bench/support/ProcessStatus.h"
 #include "convert/SourceBitmap.h"
 #include "convert/rImgInfo.h"
 #include "convert/ui/TfrmConvertImg.h"
@@ -26,18 +27,6 @@
 #include <unistd.h>
 
 namespace {
-long VmHwmKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 // The largest gap between two turns of the event loop.
 class LoopWatch : public QObject {
 public:
@@ -172,7 +161,7 @@ int main(int argc, char **argv)
         "format=%s pixels=%dx%d shown_ms=%lld built_ms=%lld longest_block_ms=%lld (ending at %lld) vmhwm_kb=%ld\n",
         qPrintable(format), picture.width(), picture.height(), static_cast<long long>(shown),
         static_cast<long long>(built), static_cast<long long>(loop.Longest()),
-        static_cast<long long>(loop.LongestEnd()), VmHwmKb());
+        static_cast<long long>(loop.LongestEnd()), StatusKiB("VmHWM:"));
     std::fflush(stdout);
     // The page file for a peer to load the same bytes.
     const QString keep = qEnvironmentVariable("KEEP_PAGE_IN");
