@@ -3,6 +3,7 @@
 #include "platform/PictureError.h"
 
 #include <algorithm>
+#include <cstring>
 
 GifDecoder::GifDecoder(const QByteArray &data, const QString &name) : mData(data), mName(name) {}
 
@@ -28,9 +29,14 @@ int GifDecoder::readBytes(GifFileType *gif, GifByteType *into, int count)
     static constexpr GifByteType kEnd[] = {0, ';'};
     auto *self = static_cast<GifDecoder *>(gif->UserData);
     const qsizetype size = self->mData.size();
-    int given = 0;
-    for (; given < count && self->mPos < size + qsizetype(sizeof kEnd); ++given, ++self->mPos)
-        into[given] = self->mPos < size ? GifByteType(self->mData[self->mPos]) : kEnd[self->mPos - size];
+    const qsizetype end = size + qsizetype(sizeof kEnd);
+    const int given = int(std::clamp<qsizetype>(end - self->mPos, 0, std::max(count, 0)));
+    const int fromData = int(std::clamp<qsizetype>(size - self->mPos, 0, given));
+    if (fromData > 0)
+        std::memcpy(into, self->mData.constData() + self->mPos, std::size_t(fromData));
+    if (given > fromData)
+        std::memcpy(into + fromData, kEnd + (self->mPos + fromData - size), std::size_t(given - fromData));
+    self->mPos += given;
     self->mShortRead = self->mShortRead || self->mPos > size;
     return given;
 }
