@@ -3,14 +3,10 @@
 #include "convert/CharSets.h"
 #include "convert/RandomCharacters.h"
 #include "platform/ParallelFor.h"
+#include "platform/TextChars.h"
 
 #include <algorithm>
 #include <cstring>
-
-bool HasSurrogates(QStringView text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
-}
 
 namespace {
 // Fills out with text repeated, cut to out's length.
@@ -30,23 +26,12 @@ void fillRepeated(QChar *out, qsizetype count, QStringView text)
     }
 }
 
-// UTF-16 units of the first count code points of text.
-qsizetype unitsOfCodePoints(QStringView text, qsizetype count)
-{
-    qsizetype units = 0;
-    for (; count > 0 && units < text.size(); --count) {
-        const bool pair = text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate();
-        units += pair ? 2 : 1;
-    }
-    return units;
-}
-
 // Text repeated and cut to count code points; a character beyond U+FFFF
 // (two UTF-16 units) stays whole and counts once.
 QString repeatedCodePoints(QStringView text, qsizetype count)
 {
     const qsizetype length = text.toUcs4().size();
-    const qsizetype units = (count / length) * text.size() + unitsOfCodePoints(text, count % length);
+    const qsizetype units = (count / length) * text.size() + CharEnd(text, count % length);
     QString stream(units, Qt::Uninitialized);
     fillRepeated(stream.data(), units, text);
     return stream;
@@ -58,7 +43,7 @@ constexpr qsizetype kRandomBlock = qsizetype(1) << 17;
 QString randomStream(qsizetype count, QStringView set)
 {
     const RandomCharacters random;
-    if (!HasSurrogates(set)) {
+    if (!HasSurrogate(set)) {
         QString stream(count, Qt::Uninitialized);
         QChar *out = stream.data();
         const int blocks = int((count + kRandomBlock - 1) / kRandomBlock);
@@ -112,7 +97,7 @@ std::vector<QStringView> StreamRows(QStringView stream, int width, int height)
     }
     qsizetype start = 0;
     for (int y = 0; y < height; ++y) {
-        const qsizetype units = unitsOfCodePoints(stream.sliced(start), rowLength);
+        const qsizetype units = CharEnd(stream.sliced(start), rowLength);
         rows.push_back(stream.sliced(start, units));
         start += units;
     }

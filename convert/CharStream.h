@@ -14,8 +14,5 @@ QString BuildCharStream(int width, int height, TextMode mode, const QString &cus
 // The stream's H rows of 2*W characters each (H empty ones when W is 0).
 std::vector<QStringView> StreamRows(QStringView stream, int width, int height);
 
-// Whether text holds a UTF-16 surrogate, whole pair or not.
-bool HasSurrogates(QStringView text);
-
 // For text modes 1 to 4 stores the mode's character set in CustomChar.
 void LoadCharSet(rImgInfo &info);

@@ -1,5 +1,7 @@
 #include "convert/PairRowPainter.h"
 
+#include "platform/TextChars.h"
+
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
@@ -43,13 +45,6 @@ QList<qsizetype> characterStarts(QStringView row)
     return starts;
 }
 
-qsizetype characterCount(QStringView row)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < row.size(); i += startsPair(row, i) ? 2 : 1)
-        ++count;
-    return count;
-}
 } // namespace
 
 PairRowPainter::PairRowPainter(QPainter &painter, const QFont &font, QColor background)
@@ -77,7 +72,7 @@ void PairRowPainter::fillCells(qreal from, qreal to, int left, int top)
 bool PairRowPainter::drawGlyphs(const QString &row, const uchar *pixels, int left, int top)
 {
     const QList<quint32> glyphs = mRawFont.glyphIndexesForString(row);
-    if (glyphs.size() != characterCount(row) || glyphs.contains(0u))
+    if (glyphs.size() != CharCount(row) || glyphs.contains(0u))
         return false;
     const QList<QPointF> places = glyphPlaces(mRawFont.advancesForGlyphIndexes(glyphs));
     if (std::abs(places.last().x() - mMetrics.horizontalAdvance(row)) > 1.0 / 128)

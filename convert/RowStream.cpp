@@ -2,6 +2,7 @@
 
 #include "convert/CharSets.h"
 #include "convert/CharStream.h"
+#include "platform/TextChars.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ RowStream RowStream::Of(int width, int height, TextMode mode, const QString &cus
     RowStream rows;
     const QStringView modeSet = CharSetOfMode(mode);
     const QString set = customChar.isEmpty() ? modeSet.toString() : customChar;
-    if (!modeSet.isEmpty() && !HasSurrogates(set)) {
+    if (!modeSet.isEmpty() && !HasSurrogate(set)) {
         rows.mSet = set;
         rows.mRowLength = qsizetype(2) * std::max(width, 0);
         return rows;

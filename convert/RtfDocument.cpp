@@ -14,16 +14,6 @@
 #include <mutex>
 #include <thread>
 
-int CodePointCount(QStringView text)
-{
-    int count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    return count;
-}
-
 void ForEachRtfPiece(const RtfDocument &doc, const std::function<void(const RtfPiece &)> &visit)
 {
     VisitRtfPieces(doc, visit);

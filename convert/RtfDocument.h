@@ -3,6 +3,7 @@
 #include "convert/ByteBuffer.h"
 #include "convert/Progress.h"
 #include "convert/rImgInfo.h"
+#include "platform/TextChars.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,6 @@
 // followed by a line break of two positions, so row y starts at y*(2*W+2).
 // ColorIndex is the colour's place in the document's ColorTable (from 1),
 // or 0 when the document has no table yet.
-// Characters of a text, a surrogate pair counting once.
-int CodePointCount(QStringView text);
-
 // Without default values, so that room for many runs is made without
 // writing it twice (RtfRun{} is all 0).
 struct RtfRun {
@@ -41,7 +39,7 @@ struct RtfDocument {
     bool Bold = false;
     bool Italic = false;
 
-    int RowLength() const { return Rows.isEmpty() ? 0 : CodePointCount(Rows.first()); }
+    int RowLength() const { return Rows.isEmpty() ? 0 : int(CharCount(Rows.first())); }
     int TextLength() const { return static_cast<int>(Rows.size()) * (RowLength() + 2); }
 };
 

@@ -1,6 +1,6 @@
 #include "textart/OutputText.h"
 
-#include "textart/TextChars.h"
+#include "platform/TextChars.h"
 
 #include <algorithm>
 

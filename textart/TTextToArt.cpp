@@ -3,7 +3,7 @@
 #include "textart/ArtRaster.h"
 #include "textart/TextArtFont.h"
 #include "textart/TextArtRows.h"
-#include "textart/TextChars.h"
+#include "platform/TextChars.h"
 
 #include <array>
 

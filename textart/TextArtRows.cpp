@@ -1,7 +1,7 @@
 #include "textart/TextArtRows.h"
 
 #include "platform/TrimLow.h"
-#include "textart/TextChars.h"
+#include "platform/TextChars.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "textart/ui/TypingLimit.h"
 
-#include "textart/TextChars.h"
+#include "platform/TextChars.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "textart/TextChars.h"
+#include "platform/TextChars.h"
 
 #include <algorithm>
 
@@ -8,8 +8,15 @@ bool StartsPair(QStringView text, qsizetype i)
     return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
 }
 
-// Rows of text art run to tens of thousands of characters and hardly ever
-// hold a surrogate, so the counting loops first look for one.
+// Length in UTF-16 units of the character starting at offset i.
+qsizetype CharUnits(QStringView text, qsizetype i)
+{
+    return StartsPair(text, i) ? 2 : 1;
+}
+} // namespace
+
+// Rows run to tens of thousands of characters and hardly ever hold a
+// surrogate, so the counting loops first look for one.
 bool HasSurrogate(QStringView text)
 {
     bool found = false;
@@ -17,13 +24,6 @@ bool HasSurrogate(QStringView text)
         found |= c.isSurrogate();
     return found;
 }
-
-// Length in UTF-16 units of the character starting at offset i.
-qsizetype CharUnits(QStringView text, qsizetype i)
-{
-    return StartsPair(text, i) ? 2 : 1;
-}
-} // namespace
 
 qsizetype CharCount(QStringView text)
 {

@@ -4,8 +4,11 @@
 #include <QStringList>
 #include <QStringView>
 
-// Text art counts characters as Unicode code points, so a surrogate pair is
-// one character and is never split, doubled half-wise or cut in two.
+// Characters are counted as Unicode code points, so a surrogate pair is one
+// character and is never split, doubled half-wise or cut in two.
+
+// Whether the text holds a UTF-16 surrogate, whole pair or not.
+bool HasSurrogate(QStringView text);
 
 qsizetype CharCount(QStringView text);
 

@@ -1,4 +1,4 @@
-#include "textart/TextChars.h"
+#include "platform/TextChars.h"
 
 #include <gtest/gtest.h>
 
